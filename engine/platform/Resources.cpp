@@ -1,0 +1,84 @@
+#include "engine/platform/Resources.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& assetsOverride() {
+  static std::filesystem::path p;
+  return p;
+}
+
+std::map<std::string, PictureRef, std::less<>>& pictureCache() {
+  static std::map<std::string, PictureRef, std::less<>> cache;
+  return cache;
+}
+
+// Reads the size from a PNG header; false when the file is not a PNG.
+bool readPngSize(const std::filesystem::path& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (head[i] != sig[i]) return false;
+  auto be32 = [&](int at) {
+    return static_cast<int>((uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) |
+                            (uint32_t(head[at + 2]) << 8) | uint32_t(head[at + 3]));
+  };
+  w = be32(16);
+  h = be32(20);
+  return w > 0 && h > 0;
+}
+
+// Resource paths are relative and stay inside the assets folder.
+bool safeRelative(std::string_view path) {
+  std::filesystem::path p{std::string(path)};
+  if (path.empty() || p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path AssetsDir() {
+  if (const char* env = std::getenv("FORJARIA_ASSETS"); env && *env) return env;
+  if (!assetsOverride().empty()) return assetsOverride();
+  return FORJARIA_ASSETS_DIR;
+}
+
+void SetAssetsDir(const std::filesystem::path& dir) {
+  assetsOverride() = dir;
+  pictureCache().clear();
+}
+
+PictureRef LoadPicture(std::string_view path) {
+  auto& cache = pictureCache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  PictureRef result;
+  if (safeRelative(path)) {
+    std::filesystem::path file = AssetsDir() / std::string(path);
+    if (file.extension() != ".png") file += ".png";
+    int w = 0, h = 0;
+    if (readPngSize(file, w, h)) result = std::make_shared<Picture>(Picture{std::string(path), file, w, h});
+  }
+  cache.emplace(std::string(path), result);
+  return result;
+}
+
+std::optional<std::string> LoadText(std::string_view path) {
+  if (!safeRelative(path)) return std::nullopt;
+  std::ifstream in(AssetsDir() / std::string(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace engine

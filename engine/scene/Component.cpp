@@ -1,0 +1,32 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+World& Component::GetWorld() const { return *owner_->GetWorld(); }
+
+void Component::StartRoutine(Routine routine) {
+  if (rt_.destroyed || routine.Done()) return;
+  rt_.routines.push_back(std::move(routine));
+}
+
+void Component::Listen(std::string message, MessageHandler handler) {
+  rt_.listeners.emplace_back(std::move(message), std::move(handler));
+}
+
+bool Component::Receive(std::string_view message, const std::any& arg) {
+  if (rt_.destroyed) return false;
+  bool answered = false;
+  // Index loop: a handler may register further listeners.
+  for (size_t i = 0; i < rt_.listeners.size(); ++i) {
+    if (rt_.listeners[i].first != message) continue;
+    auto handler = rt_.listeners[i].second;
+    handler(arg);
+    answered = true;
+  }
+  return answered;
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+// Components: the behaviour attached to scene objects, called by the frame loop.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+class Component;
+struct Collision;
+struct TriggerContact;
+
+/// Pointer press or release over a control; position in logical pixels.
+struct PointerEvent {
+  Vec2 position;
+  bool over = true;  ///< on release: the pointer is still over the pressed control
+};
+
+/// Old-to-new map filled while a template is copied, so that components of the copy can
+/// point their references at the copy's own objects.
+struct CloneMap {
+  std::unordered_map<const SceneObject*, SceneObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+};
+
+/// Base of every component. Hooks are called on the main thread by the frame loop:
+///  - OnCreate when the component enters the scene (its object is added to the scene,
+///    shown or hidden, or the component is added to an object already there);
+///  - OnStart once, on the first frame after creation in which its object is shown;
+///  - OnUpdate each frame and OnFixedUpdate each 0.02 s physics step while the object is
+///    shown in the hierarchy and the component is enabled (started components only);
+///  - the application hooks (paused, resumed, focus lost/regained, closed) for every
+///    created component in the scene, shown or hidden;
+///  - OnDestroy once, at the end of the frame in which its object was removed, or when
+///    the scene is replaced or the application closes.
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  Component(const Component&) = default;  // runtime state is not copied (see Runtime)
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  /// The object this component is attached to (valid for the component's whole life).
+  SceneObject& Object() const { return *owner_; }
+  /// The world the object is in; only valid while it is in the scene.
+  World& GetWorld() const;
+  /// False while the component exists but has been removed (end of frame passed).
+  bool IsAlive() const { return !rt_.destroyed; }
+  bool IsStarted() const { return rt_.started; }
+
+  /// Disabled components get no frame, physics or pointer hooks.
+  bool enabled = true;
+
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnCollision(const Collision&) {}
+  virtual void OnTriggerEnter(const TriggerContact&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  /// True for controls that take pointer presses (hit testing stops at them).
+  virtual bool ReceivesPointer() const { return false; }
+  virtual void OnPause() {}
+  virtual void OnResume() {}
+  virtual void OnFocusLost() {}
+  virtual void OnFocusGained() {}
+  virtual void OnClose() {}
+  virtual void OnDestroy() {}
+
+  /// A copy of this component with its settings, for copying templates.
+  virtual std::shared_ptr<Component> Clone() const = 0;
+  /// After a template copy: point references at the copy's objects.
+  virtual void RemapRefs(const CloneMap&) {}
+
+  /// Runs a routine owned by this component; it ends when the component is destroyed.
+  void StartRoutine(Routine routine);
+  /// Ends every routine of this component.
+  void StopAllRoutines() { rt_.routines.clear(); }
+
+  using MessageHandler = std::function<void(const std::any&)>;
+  /// Answers the named message (see SceneObject::Broadcast and SendUpwards). Register in
+  /// OnCreate: listeners are not copied with templates.
+  void Listen(std::string message, MessageHandler handler);
+  /// Delivers a message to this component; true when it answers it.
+  bool Receive(std::string_view message, const std::any& arg);
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  template <class T>
+  friend class Ref;
+
+  // State of a live component; a copy of a component starts without any of it.
+  struct Runtime {
+    bool created = false;
+    bool started = false;
+    bool destroyed = false;
+    std::vector<Routine> routines;
+    std::vector<std::pair<std::string, MessageHandler>> listeners;
+    Runtime() = default;
+    Runtime(const Runtime&) {}
+    Runtime& operator=(const Runtime&) { return *this; }
+  };
+
+  SceneObject* owner_ = nullptr;
+  Runtime rt_;
+};
+
+/// Gives a component class its Clone: `class Shop : public engine::Cloneable<Shop> {...}`.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::shared_ptr<Component> Clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+/// A reference to a component that knows when it is gone: Get() is null once the
+/// component has been removed (after the end of the frame of its removal).
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* c) {  // NOLINT: implicit on purpose, like a pointer
+    if (c) p_ = std::static_pointer_cast<Component>(c->shared_from_this());
+  }
+  T* Get() const {
+    auto s = p_.lock();
+    if (!s || s->rt_.destroyed) return nullptr;
+    return static_cast<T*>(s.get());
+  }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  /// Points at the copy's component when this one was copied with a template.
+  void Remap(const CloneMap& map) {
+    auto s = p_.lock();
+    if (!s) return;
+    if (auto it = map.components.find(s.get()); it != map.components.end())
+      p_ = it->second->weak_from_this();
+  }
+
+ private:
+  std::weak_ptr<Component> p_;
+};
+
+}  // namespace engine

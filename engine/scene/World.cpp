@@ -1,0 +1,311 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+World*& current() {
+  static World* w = nullptr;
+  return w;
+}
+}  // namespace
+
+World::World() : store_(OpenMemoryStore()) {
+  sceneRoot_ = SceneObject::Create("");
+  keptRoot_ = SceneObject::Create("");
+  sceneRoot_->world_ = this;
+  keptRoot_->world_ = this;
+  previous_ = current();
+  current() = this;
+}
+
+World::~World() {
+  // No hooks run here: a world that should save closes first (Send(AppEvent::Close)).
+  snapshot_.clear();
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (SceneObject* o : root->Descendants(false))
+      for (auto& c : o->components_) {
+        c->rt_.destroyed = true;
+        c->rt_.routines.clear();
+      }
+  if (current() == this) current() = previous_;
+}
+
+World* World::Current() { return current(); }
+
+void World::Created(Component& c) {
+  if (c.rt_.created || c.rt_.destroyed) return;
+  c.rt_.created = true;
+  pendingStart_.push_back(c.weak_from_this());
+  c.OnCreate();
+}
+
+void World::RunStarts() {
+  // Components created during this pass start on the next frame.
+  const size_t n = pendingStart_.size();
+  std::vector<std::weak_ptr<Component>> waiting;
+  for (size_t i = 0; i < n; ++i) {
+    auto c = pendingStart_[i].lock();
+    if (!c || c->rt_.destroyed || c->rt_.started) continue;
+    if (!c->owner_->ShownInHierarchy() || !c->enabled) {
+      waiting.push_back(c);
+      continue;
+    }
+    c->rt_.started = true;
+    c->OnStart();
+  }
+  waiting.insert(waiting.end(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n), pendingStart_.end());
+  pendingStart_ = std::move(waiting);
+}
+
+void World::Snapshot(bool shownOnly) {
+  snapshot_.clear();
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (auto& top : root->children_)
+      for (SceneObject* o : top->Descendants(shownOnly))
+        for (auto& c : o->components_)
+          if (c->rt_.created && !c->rt_.destroyed) snapshot_.push_back(c);
+}
+
+void World::Step(double dt) {
+  if (closed_) return;
+  clocks_.BeginFrame(dt);
+  RunStarts();
+
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ >= kFixedStep - 1e-9) {
+    fixedAccumulator_ -= kFixedStep;
+    Snapshot(true);
+    for (auto& c : snapshot_)
+      if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ShownInHierarchy()) c->OnFixedUpdate();
+    snapshot_.clear();
+    if (physics_.step) physics_.step(kFixedStep);
+  }
+
+  Snapshot(true);
+  for (auto& c : snapshot_)
+    if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ShownInHierarchy()) c->OnUpdate();
+  const double now = clocks_.FrameTimeExact();
+  const uint64_t frame = clocks_.FrameCount();
+  for (auto& c : snapshot_) {
+    auto& rs = c->rt_.routines;
+    // Index loop: a routine may start another on the same component.
+    for (size_t i = 0; i < rs.size() && !c->rt_.destroyed; ++i) rs[i].Tick(now, frame);
+    if (!c->rt_.destroyed)
+      rs.erase(std::remove_if(rs.begin(), rs.end(), [](const Routine& r) { return r.Done(); }), rs.end());
+  }
+  snapshot_.clear();
+  EndOfFrame();
+}
+
+void World::Advance(double seconds, double fps) {
+  if (fps <= 0) fps = 60;
+  const double dt = 1.0 / fps;
+  double left = seconds;
+  while (left > 1e-9 && !closed_) {
+    const double d = std::min(dt, left);
+    Step(d);
+    left -= d;
+  }
+}
+
+void World::EndOfFrame() {
+  for (size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (auto o = destroyQueue_[i].lock()) DestroyNow(*o);
+  destroyQueue_.clear();
+  if (pendingScene_) {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    ClearScene(false);
+    BuildScene(name);
+  }
+}
+
+void World::DestroyNow(SceneObject& object) {
+  if (object.destroyed_ || !object.world_) return;
+  auto keep = object.shared_from_this();
+  std::vector<SceneObject*> tree = object.Descendants(false);
+  for (SceneObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      auto c = o->components_[i];
+      if (c->rt_.destroyed) continue;
+      const bool wasCreated = c->rt_.created;
+      c->rt_.routines.clear();
+      if (wasCreated) c->OnDestroy();
+      c->rt_.destroyed = true;
+      c->rt_.routines.clear();
+    }
+  }
+  for (SceneObject* o : tree) {
+    if (physics_.removed) physics_.removed(*o);
+    o->destroyed_ = true;
+  }
+  object.DetachFromParent();
+  for (SceneObject* o : tree) o->world_ = nullptr;
+}
+
+void World::ClearScene(bool includeKept) {
+  std::vector<std::shared_ptr<SceneObject>> tops = sceneRoot_->children_;
+  if (includeKept) tops.insert(tops.end(), keptRoot_->children_.begin(), keptRoot_->children_.end());
+  for (auto& t : tops) DestroyNow(*t);
+  // Objects marked during those hooks go too.
+  for (size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (auto o = destroyQueue_[i].lock()) DestroyNow(*o);
+  destroyQueue_.clear();
+}
+
+void World::BuildScene(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return;
+  sceneName_ = name;
+  auto holder = SceneObject::Create(name);
+  it->second(*this, *holder);
+  auto tops = holder->children_;
+  for (auto& t : tops) sceneRoot_->AddChild(t);
+  log::Debug("scene loaded: " + name);
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+bool World::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    log::Error("unknown scene: " + std::string(name));
+    return false;
+  }
+  pendingScene_ = std::string(name);
+  return true;
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+  if (!HasScene(name)) {
+    log::Error("unknown scene: " + std::string(name));
+    return false;
+  }
+  ClearScene(false);
+  BuildScene(std::string(name));
+  return true;
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+  if (object.parent_ != sceneRoot_.get()) {
+    log::Warning("only top-level objects can be kept across loads: " + object.Name());
+    return;
+  }
+  keptRoot_->AddChild(object.shared_from_this());
+}
+
+SceneObject& World::CreateObject(std::string name) { return sceneRoot_->CreateChild(std::move(name)); }
+
+SceneObject& World::AddObject(std::shared_ptr<SceneObject> tree) { return sceneRoot_->AddChild(std::move(tree)); }
+
+SceneObject& World::Instantiate(const SceneObject& tmpl, SceneObject* parent, std::optional<Vec2> position,
+                                float rotation) {
+  CloneMap map;
+  auto copy = tmpl.CloneTree(map);
+  copy->SetName(tmpl.Name() + "(Clone)");
+  for (auto& [from, to] : map.components) to->RemapRefs(map);
+  SceneObject& target = parent ? *parent : *sceneRoot_;
+  SceneObject* raw = copy.get();
+  if (position) {
+    // Place it in world space under its parent before its components are created.
+    raw->parent_ = &target;
+    raw->SetPosition(*position);
+    raw->localRotation = rotation - target.Rotation();
+    raw->parent_ = nullptr;
+  }
+  return target.AddChild(std::move(copy));
+}
+
+void World::Destroy(SceneObject& object) {
+  if (object.pendingDestroy_ || object.destroyed_) return;
+  object.pendingDestroy_ = true;
+  destroyQueue_.push_back(object.weak_from_this());
+}
+
+SceneObject* World::Find(std::string_view name) {
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (auto& top : root->children_)
+      if (SceneObject* f = top->FindInTree(name)) return f;
+  return nullptr;
+}
+
+namespace {
+SceneObject* findChain(SceneObject& from, const std::vector<std::string_view>& parts, size_t i) {
+  if (i == parts.size()) return &from;
+  for (size_t k = 0; k < from.ChildCount(); ++k) {
+    SceneObject* c = from.Child(k);
+    if (c->Name() == parts[i] && !c->IsDestroyed())
+      if (SceneObject* f = findChain(*c, parts, i + 1)) return f;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SceneObject* World::FindByPath(std::string_view path) {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  if (parts.empty()) return nullptr;
+  if (parts.size() == 1) {
+    for (SceneObject* top : Roots())
+      for (SceneObject* o : top->Descendants(true))
+        if (o->Name() == parts[0]) return o;
+    return nullptr;
+  }
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    if (SceneObject* f = findChain(*root, parts, 0)) return f;
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::Roots() {
+  std::vector<SceneObject*> out;
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (auto& top : root->children_) out.push_back(top.get());
+  return out;
+}
+
+void World::PointerDown(SceneObject& object, const PointerEvent& ev) {
+  auto comps = object.components_;
+  for (auto& c : comps)
+    if (c->rt_.created && !c->rt_.destroyed && c->enabled) c->OnPointerDown(ev);
+}
+
+void World::PointerUp(SceneObject& object, const PointerEvent& ev) {
+  auto comps = object.components_;
+  for (auto& c : comps)
+    if (c->rt_.created && !c->rt_.destroyed && c->enabled) c->OnPointerUp(ev);
+}
+
+void World::Send(AppEvent event) {
+  if (closed_) return;
+  if (event == AppEvent::Pause) paused_ = true;
+  if (event == AppEvent::Resume) paused_ = false;
+  Snapshot(false);
+  auto comps = std::move(snapshot_);
+  snapshot_.clear();
+  for (auto& c : comps) {
+    if (c->rt_.destroyed) continue;
+    switch (event) {
+      case AppEvent::Pause: c->OnPause(); break;
+      case AppEvent::Resume: c->OnResume(); break;
+      case AppEvent::FocusLost: c->OnFocusLost(); break;
+      case AppEvent::FocusGained: c->OnFocusGained(); break;
+      case AppEvent::Close: c->OnClose(); break;
+    }
+  }
+  if (event == AppEvent::Close) {
+    closed_ = true;
+    ClearScene(true);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+// The world: the scene in play, its frame loop, its clocks and its services.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/time/Clocks.h"
+
+namespace engine {
+
+/// Builds a scene: adds its objects under root (not yet in the world; they enter it, and
+/// get OnCreate, when the builder returns).
+using SceneBuilder = std::function<void(World& world, SceneObject& root)>;
+
+/// Application events delivered to every created component.
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Close };
+
+/// Hooks a physics backend plugs into the loop; empty until one is set.
+struct PhysicsHooks {
+  std::function<void(double step)> step;              ///< one fixed step, then deliver contacts
+  std::function<void(SceneObject& removed)> removed;  ///< an object leaves the world
+};
+
+/// The one world of the running game (tests may make their own; the newest is Current).
+/// Frame order: clocks, OnStart of new components, fixed steps (0.02 s each), OnUpdate,
+/// routines, then the end of the frame: removals (OnDestroy), then a requested scene load.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The most recently made world that still exists; null when none.
+  static World* Current();
+
+  // Services.
+  Clocks& GetClocks() { return clocks_; }
+  Random& GetRandom() { return random_; }
+  /// The preference store (an in-memory one until SetStore is called).
+  PrefStore& Store() { return *store_; }
+  void SetStore(std::unique_ptr<PrefStore> store) { store_ = std::move(store); }
+  /// Keeping the device screen awake (the window backend honours it).
+  void SetKeepScreenOn(bool on) { keepScreenOn_ = on; }
+  bool KeepScreenOn() const { return keepScreenOn_; }
+  PhysicsHooks& Physics() { return physics_; }
+
+  // Frames.
+  /// Runs one frame that advances the clocks by dt seconds.
+  void Step(double dt);
+  /// Runs frames at fps until seconds have passed (the last frame may be shorter).
+  void Advance(double seconds, double fps = 60);
+
+  // Scenes.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  /// Replaces the scene at the end of this frame. False for an unknown name.
+  bool LoadScene(std::string_view name);
+  /// Replaces the scene at once (start-up, tests). False for an unknown name.
+  bool LoadSceneNow(std::string_view name);
+  const std::string& SceneName() const { return sceneName_; }
+  /// Moves a top-level object out of the scene so that scene loads keep it.
+  void KeepAcrossLoads(SceneObject& object);
+
+  // Objects.
+  /// A new top-level object of the scene.
+  SceneObject& CreateObject(std::string name);
+  /// Adds a built tree as a top-level object of the scene (OnCreate for its components).
+  SceneObject& AddObject(std::shared_ptr<SceneObject> tree);
+  /// Copies a template under parent (top level when null), named "<name>(Clone)"; the
+  /// copy is created now and started on the next frame.
+  SceneObject& Instantiate(const SceneObject& tmpl, SceneObject* parent = nullptr,
+                           std::optional<Vec2> position = std::nullopt, float rotation = 0);
+  /// Removes the object with its subtree at the end of the frame.
+  void Destroy(SceneObject& object);
+  /// First object named name in the scene (kept objects last), tree order, hidden included.
+  SceneObject* Find(std::string_view name);
+  /// A "/"-separated chain of names from a top-level object ("StartPanel/StartButton"),
+  /// or a single name, which finds the first object of that name shown in the hierarchy.
+  SceneObject* FindByPath(std::string_view path);
+  /// The top-level objects: the scene's, then the kept ones.
+  std::vector<SceneObject*> Roots();
+
+  // Input and application events.
+  /// Pointer pressed over object: OnPointerDown of its components.
+  void PointerDown(SceneObject& object, const PointerEvent& ev = {});
+  /// Pointer released after a press on object: OnPointerUp of its components.
+  void PointerUp(SceneObject& object, const PointerEvent& ev = {});
+  /// Sends an application event now. Close runs the closing hooks once, then removes
+  /// every object (OnDestroy), and the world runs no further frames.
+  void Send(AppEvent event);
+  bool Paused() const { return paused_; }
+  bool Closed() const { return closed_; }
+
+ private:
+  friend class SceneObject;
+  void Created(Component& c);
+  void RunStarts();
+  void Snapshot(bool shownOnly);
+  void EndOfFrame();
+  void DestroyNow(SceneObject& object);
+  void ClearScene(bool includeKept);
+  void BuildScene(const std::string& name);
+
+  Clocks clocks_;
+  Random random_;
+  std::unique_ptr<PrefStore> store_;
+  bool keepScreenOn_ = false;
+  PhysicsHooks physics_;
+  double fixedAccumulator_ = 0;
+
+  std::shared_ptr<SceneObject> sceneRoot_;
+  std::shared_ptr<SceneObject> keptRoot_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
+  std::vector<std::shared_ptr<Component>> snapshot_;
+  bool paused_ = false;
+  bool closed_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine

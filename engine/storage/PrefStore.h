@@ -1,0 +1,83 @@
+#pragma once
+// The key-value preference store the game keeps its saves in.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// One stored value: a text or an integer.
+using PrefValue = std::variant<std::string, int64_t>;
+
+/// One key with its value, as listed by PrefStore::Entries.
+struct PrefEntry {
+  std::string key;
+  PrefValue value;
+};
+
+/// Texts and integers under keys. Reads never fail: an absent key, or a key that holds
+/// the other kind of value, reads as the given default. Writes take effect at once for
+/// readers of the same store; with Begin/Commit they reach the disk as one whole.
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+
+  /// Stores a text under key, replacing any value (of either kind).
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  /// The text under key, or def when the key is absent or holds an integer.
+  virtual std::string GetString(std::string_view key, std::string_view def = "") const = 0;
+  /// Stores an integer under key, replacing any value (of either kind).
+  virtual void SetInt(std::string_view key, int64_t value) = 0;
+  /// The integer under key, or def when the key is absent or holds a text.
+  virtual int64_t GetInt(std::string_view key, int64_t def = 0) const = 0;
+  /// True when key holds a value of either kind.
+  virtual bool HasKey(std::string_view key) const = 0;
+  /// Removes key; absent keys are fine.
+  virtual void DeleteKey(std::string_view key) = 0;
+  /// Removes every key.
+  virtual void DeleteAll() = 0;
+  /// Every key with its value, in ascending key order.
+  virtual std::vector<PrefEntry> Entries() const = 0;
+
+  /// Opens a group of writes that lands as one whole (a save moment). Groups nest: only
+  /// the outermost Commit writes; a crash before it leaves the store as it was.
+  virtual void Begin() = 0;
+  /// Closes the innermost group; the outermost one commits.
+  virtual void Commit() = 0;
+  /// Drops every write since the outermost Begin (used when a save moment throws).
+  virtual void Rollback() = 0;
+  /// A quiet moment to fold the write-ahead log back into the file; may do nothing.
+  virtual void Checkpoint() {}
+};
+
+/// Groups the writes of one save moment: Begin on construction, Commit on destruction
+/// (Rollback instead when the scope is left by an exception).
+class SaveMoment {
+ public:
+  explicit SaveMoment(PrefStore& store);
+  ~SaveMoment();
+  SaveMoment(const SaveMoment&) = delete;
+  SaveMoment& operator=(const SaveMoment&) = delete;
+
+ private:
+  PrefStore& store_;
+  int exceptions_;
+};
+
+/// A store held in memory only, for tests.
+std::unique_ptr<PrefStore> OpenMemoryStore();
+
+/// The SQLite store at path (created with its folder when absent). A file that cannot
+/// be opened or read as a store is moved aside next to it (never deleted), the log
+/// names the new place, and a new empty store is started at path.
+std::unique_ptr<PrefStore> OpenSqliteStore(const std::filesystem::path& path);
+
+/// $XDG_DATA_HOME/forjaria/prefs.sqlite, or ~/.local/share/forjaria/prefs.sqlite.
+std::filesystem::path DefaultStorePath();
+
+}  // namespace engine

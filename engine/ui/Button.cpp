@@ -1,0 +1,31 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Click() {
+  if (!interactable) return;
+  auto list = callbacks_.list;  // a callback may add or clear callbacks
+  for (auto& cb : list) cb();
+}
+
+void Button::OnPointerUp(const PointerEvent& ev) {
+  const bool armed = pressed_;
+  pressed_ = false;
+  if (armed && ev.over) Click();
+}
+
+void Toggle::SetIsOn(bool on, bool notify) {
+  if (isOn == on) return;
+  isOn = on;
+  if (!notify) return;
+  auto list = callbacks_.list;
+  for (auto& cb : list) cb(isOn);
+}
+
+void Toggle::OnPointerUp(const PointerEvent& ev) {
+  const bool armed = pressed_;
+  pressed_ = false;
+  if (armed && ev.over && interactable) SetIsOn(!isOn);
+}
+
+}  // namespace engine

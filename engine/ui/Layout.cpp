@@ -1,0 +1,121 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+
+namespace engine {
+namespace {
+
+Rect intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect anchored(const UiRect& r, Rect parent) {
+  const float x0 = parent.x + parent.w * r.anchorMin.x + r.offsetMin.x;
+  const float y0 = parent.y + parent.h * r.anchorMin.y + r.offsetMin.y;
+  const float x1 = parent.x + parent.w * r.anchorMax.x + r.offsetMax.x;
+  const float y1 = parent.y + parent.h * r.anchorMax.y + r.offsetMax.y;
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void layoutTree(SceneObject& o, Rect box, Rect clip);
+
+void layoutChildren(SceneObject& o, Rect box, Rect clip) {
+  auto* list = o.GetComponent<VerticalList>();
+  if (!list) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(*o.Child(i), box, clip);
+    return;
+  }
+  const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};
+  float content = list->paddingTop;
+  int rows = 0;
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject* c = o.Child(i);
+    if (!c->Shown()) continue;
+    if (auto* r = c->GetComponent<UiRect>()) {
+      content += (rows++ ? list->spacing : 0.0f) + std::max(0.0f, r->DesignHeight());
+    }
+  }
+  content += list->paddingBottom;
+  list->contentHeight = content;
+  list->maxScroll = std::max(0.0f, content - box.h);
+  list->scroll = std::clamp(list->scroll, 0.0f, list->maxScroll);
+  const Rect rowsClip = intersect(clip, box);
+  float y = box.y + list->paddingTop - list->scroll;
+  rows = 0;
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject* c = o.Child(i);
+    if (!c->Shown()) continue;
+    auto* r = c->GetComponent<UiRect>();
+    if (!r) {
+      layoutTree(*c, box, rowsClip);
+      continue;
+    }
+    if (rows++) y += list->spacing;
+    const float h = std::max(0.0f, r->DesignHeight());
+    const float x0 = inner.x + inner.w * r->anchorMin.x + r->offsetMin.x;
+    const float x1 = inner.x + inner.w * r->anchorMax.x + r->offsetMax.x;
+    r->rect = {x0, y, std::max(0.0f, x1 - x0), h};
+    r->clip = rowsClip;
+    layoutChildren(*c, r->rect, rowsClip);
+    y += h;
+  }
+}
+
+void layoutTree(SceneObject& o, Rect box, Rect clip) {
+  if (!o.Shown()) return;
+  if (auto* r = o.GetComponent<UiRect>()) {
+    r->rect = anchored(*r, box);
+    r->clip = clip;
+    box = r->rect;
+  }
+  layoutChildren(o, box, clip);
+}
+
+}  // namespace
+
+void ComputeLayout(World& world, Rect screen) {
+  for (SceneObject* top : world.Roots()) layoutTree(*top, screen, screen);
+}
+
+namespace {
+bool takesPress(const SceneObject& o) {
+  for (auto& c : o.Components())
+    if (c->enabled && c->ReceivesPointer()) return true;
+  return false;
+}
+bool under(const UiRect& r, Vec2 p) { return r.rect.Contains(p) && r.clip.Contains(p); }
+}  // namespace
+
+SceneObject* HitTest(World& world, Vec2 p) {
+  SceneObject* top = nullptr;
+  for (SceneObject* root : world.Roots())
+    for (SceneObject* o : root->Descendants(true)) {
+      auto* r = o->GetComponent<UiRect>();
+      if (!r || !under(*r, p)) continue;
+      auto* img = o->GetComponent<Image>();
+      if (takesPress(*o) || (img && img->blocksPointer)) top = o;  // later in tree order = drawn on top
+    }
+  for (SceneObject* o = top; o; o = o->Parent())
+    if (takesPress(*o)) return o;
+  return nullptr;
+}
+
+VerticalList* ListAt(World& world, Vec2 p) {
+  VerticalList* found = nullptr;
+  for (SceneObject* root : world.Roots())
+    for (SceneObject* o : root->Descendants(true)) {
+      auto* list = o->GetComponent<VerticalList>();
+      auto* r = o->GetComponent<UiRect>();
+      if (list && r && under(*r, p) && list->scrollable) found = list;
+    }
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Boxes: where a UI object sits inside its parent's box.
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A box anchored in the parent's box. Anchors are fractions of the parent box ((0,0)
+/// top-left, (1,1) bottom-right); offsets are logical pixels added to the anchored
+/// corners. The layout pass writes the resulting screen rectangle into `rect`.
+class UiRect : public Cloneable<UiRect> {
+ public:
+  Vec2 anchorMin{0, 0};
+  Vec2 anchorMax{1, 1};
+  Vec2 offsetMin{0, 0};
+  Vec2 offsetMax{0, 0};
+
+  /// A fixed box of w x h at (x, y) from the parent's top-left corner.
+  UiRect& SetBox(float x, float y, float w, float h);
+  /// Stretches over the parent with margin pixels on every side.
+  UiRect& Fill(float margin = 0);
+  /// A w x h box whose pivot (fractions of the box) sits at anchor (fractions of the
+  /// parent) moved by pos pixels. SetAnchored({0.5f,0}, {0.5f,0}, {0,20}, {200,60}): a
+  /// 200 x 60 box centred at the top, 20 px down.
+  UiRect& SetAnchored(Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size);
+  /// Stretches horizontally (with left and right margins) at a fixed height h, y from the top.
+  UiRect& SetRow(float y, float h, float left = 0, float right = 0);
+
+  /// Height the box asks for when its anchors do not stretch vertically.
+  float DesignHeight() const { return offsetMax.y - offsetMin.y; }
+
+  /// Screen rectangle from the last layout pass.
+  Rect rect;
+  /// The part of the screen the object may show in (a scrolling list clips its rows).
+  Rect clip;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Vertical lists: lay out their shown children top to bottom, in sibling order, and scroll.
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A list box. Each shown child with a UiRect is placed below the previous one, with
+/// its own design height (DesignHeight) and the list's width less the padding; hidden
+/// children take no room. The list shows a window of its content, moved by `scroll`
+/// (pixels from the top, kept between 0 and the overflow by the layout pass).
+class VerticalList : public Cloneable<VerticalList> {
+ public:
+  float spacing = 8;
+  float paddingTop = 0;
+  float paddingBottom = 0;
+  float paddingLeft = 0;
+  float paddingRight = 0;
+  float scroll = 0;
+  bool scrollable = true;
+
+  /// Moves the window by dy pixels (positive: further down the list).
+  void ScrollBy(float dy) {
+    if (scrollable) scroll += dy;
+  }
+  /// Height of all shown children with spacing and padding, from the last layout pass.
+  float ContentHeight() const { return contentHeight; }
+  /// How far the content can scroll, from the last layout pass.
+  float MaxScroll() const { return maxScroll; }
+
+  float contentHeight = 0;  ///< written by the layout pass
+  float maxScroll = 0;      ///< written by the layout pass
+};
+
+}  // namespace engine

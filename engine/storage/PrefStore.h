@@ -53,6 +53,8 @@ class PrefStore {
   virtual void Rollback() = 0;
   /// A quiet moment to fold the write-ahead log back into the file; may do nothing.
   virtual void Checkpoint() {}
+  /// The file the store lives in; empty for a store held in memory.
+  virtual std::filesystem::path Location() const { return {}; }
 };
 
 /// Groups the writes of one save moment: Begin on construction, Commit on destruction

@@ -1,0 +1,176 @@
+#include "engine/storage/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/Log.h"
+
+namespace engine::json {
+namespace {
+
+// A piece of outside text for a log line, cut short.
+std::string Excerpt(std::string_view text) {
+  constexpr size_t kLimit = 60;
+  std::string out(text.substr(0, kLimit));
+  if (text.size() > kLimit) out += "...";
+  return out;
+}
+
+template <class T>
+bool WriteNumber(std::string& out, T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) {
+      out += '0';
+      return false;
+    }
+    // "-0" would read back as the integer 0 and lose its sign.
+    if (value == 0 && std::signbit(value)) {
+      out += "-0.0";
+      return true;
+    }
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+  return true;
+}
+
+// nlohmann keeps a non-negative integer as unsigned and a negative one as signed, and its
+// get<>() converts without looking; check the range of the field here.
+template <class T>
+bool ReadInteger(const Value& in, T& out) {
+  if (in.is_number_unsigned()) {
+    const auto number = in.get<uint64_t>();
+    if (!std::in_range<T>(number)) return false;
+    out = static_cast<T>(number);
+    return true;
+  }
+  if (in.is_number_integer()) {
+    const auto number = in.get<int64_t>();
+    if (!std::in_range<T>(number)) return false;
+    out = static_cast<T>(number);
+    return true;
+  }
+  return false;  // a float, even 1.0, is not an integer member
+}
+
+// The float nearest the number whose nearest double is d. Going through double can land
+// exactly on the midpoint of two floats (7.038531e-26 does), and the tie then breaks the
+// wrong way; the float whose shortest text reads as d is the one that was written.
+float NearestFloat(double d) {
+  const float f = static_cast<float>(d);
+  if (static_cast<double>(f) == d) return f;
+  const float other = std::nextafter(f, d > static_cast<double>(f) ? HUGE_VALF : -HUGE_VALF);
+  if (std::fabs(d - static_cast<double>(f)) != std::fabs(static_cast<double>(other) - d)) return f;
+  for (const float candidate : {f, other}) {
+    const std::string text = FloatText(candidate);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == d) return candidate;
+  }
+  return f;
+}
+
+float Narrow(double d, float*) { return NearestFloat(d); }
+double Narrow(double d, double*) { return d; }
+
+template <class T>
+bool ReadFloating(const Value& in, T& out) {
+  // Integers convert straight to T: going through double first could round twice.
+  if (in.is_number_unsigned()) {
+    out = static_cast<T>(in.get<uint64_t>());
+    return true;
+  }
+  if (in.is_number_integer()) {
+    out = static_cast<T>(in.get<int64_t>());
+    return true;
+  }
+  if (!in.is_number_float()) return false;
+  const double number = in.get<double>();
+  if (!std::isfinite(number)) return false;
+  // The shortest text of the largest float reads as a double a little above it; only
+  // what would round to infinity is out of range.
+  if (std::is_same_v<T, float> && std::fabs(number) >= 0x1.ffffffp+127) return false;
+  out = Narrow(number, static_cast<T*>(nullptr));
+  return true;
+}
+
+}  // namespace
+
+std::optional<Value> Parse(std::string_view text) {
+  try {
+    Value value = Value::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string FloatText(float value) {
+  std::string out;
+  WriteNumber(out, value);
+  return out;
+}
+
+namespace detail {
+
+void WriteString(std::string& out, std::string_view text) {
+  // Bad UTF-8 becomes U+FFFD rather than an exception in the middle of a save.
+  out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool WriteValue(std::string& out, const std::string& value) {
+  WriteString(out, value);
+  return true;
+}
+bool WriteValue(std::string& out, bool value) {
+  out += value ? "true" : "false";
+  return true;
+}
+bool WriteValue(std::string& out, int32_t value) { return WriteNumber(out, value); }
+bool WriteValue(std::string& out, uint32_t value) { return WriteNumber(out, value); }
+bool WriteValue(std::string& out, int64_t value) { return WriteNumber(out, value); }
+bool WriteValue(std::string& out, uint64_t value) { return WriteNumber(out, value); }
+bool WriteValue(std::string& out, float value) { return WriteNumber(out, value); }
+bool WriteValue(std::string& out, double value) { return WriteNumber(out, value); }
+
+bool ReadValue(const Value& in, std::string& out) {
+  if (!in.is_string()) return false;
+  out = in.get_ref<const std::string&>();
+  return true;
+}
+bool ReadValue(const Value& in, bool& out) {
+  if (!in.is_boolean()) return false;
+  out = in.get<bool>();
+  return true;
+}
+bool ReadValue(const Value& in, int32_t& out) { return ReadInteger(in, out); }
+bool ReadValue(const Value& in, uint32_t& out) { return ReadInteger(in, out); }
+bool ReadValue(const Value& in, int64_t& out) { return ReadInteger(in, out); }
+bool ReadValue(const Value& in, uint64_t& out) { return ReadInteger(in, out); }
+bool ReadValue(const Value& in, float& out) { return ReadFloating(in, out); }
+bool ReadValue(const Value& in, double& out) { return ReadFloating(in, out); }
+
+void LogReplaced(std::string_view member) {
+  log::Warning("json: member \"" + std::string(member) + "\" is not a finite number; written as 0");
+}
+
+void LogIgnored(std::string_view member, const Value& got) {
+  const std::string text = got.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  log::Warning("json: member \"" + std::string(member) + "\" has the wrong type or is out of range (got " +
+               Excerpt(text) + "); kept as it was");
+}
+
+void LogNotObject(std::string_view text) {
+  log::Warning("json: text is not a JSON object (" + std::to_string(text.size()) + " bytes: " + Excerpt(text) +
+               "); nothing read");
+}
+
+std::string Indexed(std::string_view member, size_t index) {
+  return std::string(member) + '[' + std::to_string(index) + ']';
+}
+
+}  // namespace detail
+}  // namespace engine::json

@@ -1,0 +1,204 @@
+#pragma once
+// Plain records to and from JSON text, for the saves kept in the preference store.
+//
+// A record lists its stored members, in order, with a member template:
+//   template <class V> void Fields(V& v) { v("nome", nome); v("level", level); }
+// Members may be std::string, bool, int32_t, uint32_t, int64_t, uint64_t, float, double,
+// std::vector of any of these, or other records.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine::json {
+
+/// A parsed JSON value; objects keep their members in text order.
+using Value = nlohmann::ordered_json;
+
+/// The value in text, or nullopt when text is not JSON. Never throws.
+std::optional<Value> Parse(std::string_view text);
+
+/// The shortest text that reads back to the same float ("0.2", "5", "1e+20"); "-0.0" for
+/// negative zero, "0" for NaN and infinities, which JSON cannot hold.
+std::string FloatText(float value);
+
+namespace detail {
+
+// The primitives, one overload per member type. Write* append the JSON text of a value
+// and return false when it had to be replaced (a NaN written as 0). Read* set out and
+// return true only when in holds a value of exactly that type and range.
+void WriteString(std::string& out, std::string_view text);
+bool WriteValue(std::string& out, const std::string& value);
+bool WriteValue(std::string& out, bool value);
+bool WriteValue(std::string& out, int32_t value);
+bool WriteValue(std::string& out, uint32_t value);
+bool WriteValue(std::string& out, int64_t value);
+bool WriteValue(std::string& out, uint64_t value);
+bool WriteValue(std::string& out, float value);
+bool WriteValue(std::string& out, double value);
+bool ReadValue(const Value& in, std::string& out);
+bool ReadValue(const Value& in, bool& out);
+bool ReadValue(const Value& in, int32_t& out);
+bool ReadValue(const Value& in, uint32_t& out);
+bool ReadValue(const Value& in, int64_t& out);
+bool ReadValue(const Value& in, uint64_t& out);
+bool ReadValue(const Value& in, float& out);
+bool ReadValue(const Value& in, double& out);
+
+void LogReplaced(std::string_view member);
+void LogIgnored(std::string_view member, const Value& got);
+void LogNotObject(std::string_view text);
+std::string Indexed(std::string_view member, size_t index);
+
+struct FieldProbe {
+  template <class T>
+  void operator()(const char*, T&) {}
+};
+
+template <class R>
+concept Record = requires(R& record, FieldProbe& probe) { record.Fields(probe); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+class Writer {
+ public:
+  Writer(std::string& out, std::string_view path) : out_(out), path_(path) {}
+
+  template <class T>
+  void operator()(const char* name, const T& value) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    WriteString(out_, name);
+    out_ += ':';
+    Put(value, name);
+  }
+
+  template <class R>
+  static void PutRecord(std::string& out, const R& record, std::string_view path) {
+    out += '{';
+    Writer writer(out, path);
+    // Fields is one template for reading and writing, so it is not const; the writer
+    // only reads through it.
+    const_cast<R&>(record).Fields(writer);
+    out += '}';
+  }
+
+ private:
+  template <class T>
+  void Put(const T& value, std::string_view name) {
+    if constexpr (Record<T>) {
+      PutRecord(out_, value, Member(name) + '.');
+    } else if constexpr (IsVector<T>::value) {
+      using Item = typename T::value_type;
+      out_ += '[';
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out_ += ',';
+        // Only containers need the item's name on the way down; a plain item names itself on failure.
+        if constexpr (Record<Item> || IsVector<Item>::value) {
+          Put(value[i], Indexed(name, i));
+        } else if (!WriteValue(out_, static_cast<const Item&>(value[i]))) {
+          LogReplaced(Member(Indexed(name, i)));
+        }
+      }
+      out_ += ']';
+    } else if (!WriteValue(out_, value)) {
+      LogReplaced(Member(name));
+    }
+  }
+
+  std::string Member(std::string_view name) const { return std::string(path_) + std::string(name); }
+
+  std::string& out_;
+  std::string_view path_;
+  bool first_ = true;
+};
+
+class Reader {
+ public:
+  Reader(const Value& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+  template <class T>
+  void operator()(const char* name, T& field) {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return;
+    const std::string member = path_ + name;
+    if (!Take(*it, field, member)) LogIgnored(member, *it);
+  }
+
+  // Sets field from in; false, with field untouched, when in does not fit it.
+  template <class T>
+  static bool Take(const Value& in, T& field, const std::string& member) {
+    if constexpr (Record<T>) {
+      if (!in.is_object()) return false;
+      Reader reader(in, member + '.');
+      field.Fields(reader);
+      return true;
+    } else if constexpr (IsVector<T>::value) {
+      if (!in.is_array()) return false;
+      T items;
+      items.reserve(in.size());
+      using Item = typename T::value_type;
+      for (size_t i = 0; i < in.size(); ++i) {
+        Item item{};
+        bool ok;
+        if constexpr (Record<Item> || IsVector<Item>::value)
+          ok = Take(in[i], item, Indexed(member, i));
+        else
+          ok = ReadValue(in[i], item);
+        if (!ok) return false;
+        items.push_back(std::move(item));
+      }
+      field = std::move(items);
+      return true;
+    } else {
+      return ReadValue(in, field);
+    }
+  }
+
+ private:
+  const Value& object_;
+  std::string path_;
+};
+
+}  // namespace detail
+
+/// One JSON object holding the record's members in Fields order, with no whitespace.
+template <detail::Record R>
+std::string ToText(const R& record) {
+  std::string out;
+  detail::Writer::PutRecord(out, record, "");
+  return out;
+}
+
+/// Sets each member of record that text holds with a valid value; absent members keep
+/// their value, unknown ones are ignored, invalid ones are logged and kept. False, with
+/// record untouched, when text is not a JSON object. Never throws.
+template <detail::Record R>
+bool Overwrite(R& record, std::string_view text) {
+  const std::optional<Value> value = Parse(text);
+  if (!value || !value->is_object()) {
+    detail::LogNotObject(text);
+    return false;
+  }
+  detail::Reader reader(*value, "");
+  record.Fields(reader);
+  return true;
+}
+
+/// A default record overwritten from text, or nullopt when text is not a JSON object.
+template <detail::Record R>
+std::optional<R> FromText(std::string_view text) {
+  R record{};
+  if (!Overwrite(record, text)) return std::nullopt;
+  return record;
+}
+
+}  // namespace engine::json

@@ -1,0 +1,323 @@
+#include "engine/storage/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/GroupedStore.h"
+
+namespace engine {
+namespace {
+
+// A key as it goes into a log line: keys are ours, but a long or odd one must not flood it.
+std::string Shown(std::string_view key) {
+  constexpr size_t kLimit = 80;
+  std::string out = "\"";
+  out.append(key.substr(0, kLimit));
+  if (key.size() > kLimit) out += "...";
+  return out + "\"";
+}
+
+class Connection {
+ public:
+  explicit Connection(sqlite3* db) : db_(db) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { sqlite3_close_v2(db_); }
+  sqlite3* get() const { return db_; }
+
+ private:
+  sqlite3* db_;
+};
+
+// A statement prepared once and kept for the life of its store.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(stmt_); }
+  int Prepare(sqlite3* db, const char* sql) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// One run of a cached statement; resets it on the way out so the next run starts clean.
+class Run {
+ public:
+  explicit Run(const Statement& statement) : stmt_(statement.get()) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Run& Text(int index, std::string_view text) {
+    // A null pointer would bind SQL NULL, and an empty view may carry one.
+    const char* data = text.data() ? text.data() : "";
+    Keep(sqlite3_bind_text64(stmt_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+  }
+  Run& Int(int index, int64_t value) {
+    Keep(sqlite3_bind_int64(stmt_, index, value));
+    return *this;
+  }
+  int Step() { return bindError_ != SQLITE_OK ? bindError_ : sqlite3_step(stmt_); }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  void Keep(int rc) {
+    if (bindError_ == SQLITE_OK) bindError_ = rc;
+  }
+  sqlite3_stmt* stmt_;
+  int bindError_ = SQLITE_OK;
+};
+
+// Texts may hold any bytes, NULs included: take them by length.
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  if (!text) return {};
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+}
+
+class SqliteStore final : public GroupedStore {
+ public:
+  SqliteStore(sqlite3* db, std::filesystem::path path) : connection_(db), path_(std::move(path)) {}
+
+  ~SqliteStore() override {
+    if (Depth() > 0) log::Warning("store: closed inside a save moment; its writes are dropped");
+  }
+
+  sqlite3* db() const { return connection_.get(); }
+
+  int Prepare() {
+    sqlite3* d = db();
+    int rc = get_.Prepare(d, "SELECT value FROM prefs WHERE key = ?1");
+    if (rc == SQLITE_OK) rc = set_.Prepare(d, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    if (rc == SQLITE_OK) rc = delete_.Prepare(d, "DELETE FROM prefs WHERE key = ?1");
+    if (rc == SQLITE_OK) rc = deleteAll_.Prepare(d, "DELETE FROM prefs");
+    if (rc == SQLITE_OK) rc = entries_.Prepare(d, "SELECT key, value FROM prefs ORDER BY key");
+    return rc;
+  }
+
+  void SetString(std::string_view key, std::string_view value) override {
+    Run run(set_);
+    run.Text(1, key).Text(2, value);
+    Finish(run, "set", key);
+  }
+
+  std::string GetString(std::string_view key, std::string_view def) const override {
+    Run run(get_);
+    run.Text(1, key);
+    const int rc = run.Step();
+    if (rc == SQLITE_ROW && sqlite3_column_type(run.get(), 0) == SQLITE_TEXT) {
+      return ColumnText(run.get(), 0);
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key, rc);
+    return std::string(def);
+  }
+
+  void SetInt(std::string_view key, int64_t value) override {
+    Run run(set_);
+    run.Text(1, key).Int(2, value);
+    Finish(run, "set", key);
+  }
+
+  int64_t GetInt(std::string_view key, int64_t def) const override {
+    Run run(get_);
+    run.Text(1, key);
+    const int rc = run.Step();
+    if (rc == SQLITE_ROW && sqlite3_column_type(run.get(), 0) == SQLITE_INTEGER)
+      return sqlite3_column_int64(run.get(), 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key, rc);
+    return def;
+  }
+
+  bool HasKey(std::string_view key) const override {
+    Run run(get_);
+    run.Text(1, key);
+    const int rc = run.Step();
+    if (rc == SQLITE_ROW) return IsOurKind(sqlite3_column_type(run.get(), 0));
+    if (rc != SQLITE_DONE) LogFailure("read", key, rc);
+    return false;
+  }
+
+  void DeleteKey(std::string_view key) override {
+    Run run(delete_);
+    run.Text(1, key);
+    Finish(run, "delete", key);
+  }
+
+  void DeleteAll() override {
+    Run run(deleteAll_);
+    Finish(run, "delete", "(every key)");
+  }
+
+  std::vector<PrefEntry> Entries() const override {
+    std::vector<PrefEntry> out;
+    Run run(entries_);
+    int rc;
+    while ((rc = run.Step()) == SQLITE_ROW) {
+      sqlite3_stmt* s = run.get();
+      std::string key = ColumnText(s, 0);
+      const int type = sqlite3_column_type(s, 1);
+      if (type == SQLITE_INTEGER) {
+        out.push_back({std::move(key), sqlite3_column_int64(s, 1)});
+      } else if (type == SQLITE_TEXT) {
+        out.push_back({std::move(key), ColumnText(s, 1)});
+      }
+    }
+    if (rc != SQLITE_DONE) LogFailure("list", "(every key)", rc);
+    return out;
+  }
+
+  std::filesystem::path Location() const override { return path_; }
+
+  void Checkpoint() override {
+    if (Depth() > 0) return;  // the log cannot be folded back while a moment is open
+    const int rc = sqlite3_wal_checkpoint_v2(db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) LogFailure("checkpoint", "(every key)", rc);
+  }
+
+ protected:
+  void OpenGroup() override {
+    if (!Exec("BEGIN IMMEDIATE"))
+      log::Error("store: could not start a save moment; its writes land one by one");
+  }
+
+  void CloseGroup(bool keep) override {
+    if (sqlite3_get_autocommit(db())) {
+      // BEGIN failed earlier, or SQLite ended the transaction on an error: nothing is pending.
+      if (!keep) log::Error("store: a save moment could not be dropped: its writes already landed");
+      return;
+    }
+    if (keep && Exec("COMMIT")) return;
+    if (keep) log::Error("store: a save moment could not be saved; the store keeps the moment before it");
+    if (!Exec("ROLLBACK")) log::Error("store: ROLLBACK failed");
+  }
+
+ private:
+  static bool IsOurKind(int type) { return type == SQLITE_TEXT || type == SQLITE_INTEGER; }
+
+  bool Exec(const char* sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db(), sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+      log::Error(std::string("store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
+      sqlite3_free(message);
+    }
+    return rc == SQLITE_OK;
+  }
+
+  // A write error never reaches the game; inside a save moment it spoils the moment, so
+  // the store keeps the previous whole save rather than a part of this one.
+  void Finish(Run& run, const char* what, std::string_view key) {
+    const int rc = run.Step();
+    if (rc == SQLITE_DONE) return;
+    LogFailure(what, key, rc);
+    if (Depth() == 0) return;
+    SpoilGroup();
+    // SQLite rolls back by itself on some errors; keep the rest of the moment together.
+    if (sqlite3_get_autocommit(db())) OpenGroup();
+  }
+
+  void LogFailure(const char* what, std::string_view key, int rc) const {
+    log::Error(std::string("store: could not ") + what + " " + Shown(key) + ": " + sqlite3_errmsg(db()) +
+               " (code " + std::to_string(rc) + ")");
+  }
+
+  // Declared first so that it closes after every statement is finalized.
+  Connection connection_;
+  std::filesystem::path path_;
+  Statement get_, set_, delete_, deleteAll_, entries_;
+};
+
+// The first column of the first row of sql, or the error.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      out = text ? text : "";
+      rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+      out.clear();
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+// Runs the checks a store file must pass before the game trusts it. They only read until
+// the file has passed, so a file that fails is left exactly as it was found.
+int Check(SqliteStore& store, SqliteSync sync, std::string& problem) {
+  sqlite3* db = store.db();
+  std::string answer;
+  // The first touch of the file: one that is not a database fails here.
+  int rc = QueryText(db, "PRAGMA quick_check", answer);
+  if (rc != SQLITE_OK) return rc;
+  if (answer != "ok") {
+    problem = "integrity check: " + answer;
+    return SQLITE_CORRUPT;
+  }
+  rc = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer);
+  if (rc != SQLITE_OK) return rc;
+  const bool hasTable = answer != "0";
+  // A table of another shape fails to prepare our statements.
+  if (hasTable && (rc = store.Prepare()) != SQLITE_OK) return rc;
+  if (hasTable && (rc = QueryText(db, "SELECT count(*) FROM prefs", answer)) != SQLITE_OK) return rc;
+
+  rc = QueryText(db, "PRAGMA journal_mode=WAL", answer);
+  if (rc != SQLITE_OK) return rc;
+  if (answer != "wal") log::Warning("store: write-ahead log not available here (journal mode " + answer + ")");
+  rc = sqlite3_exec(db, sync == SqliteSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK || hasTable) return rc;
+  rc = sqlite3_exec(db,
+                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                    "WITHOUT ROWID",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  return store.Prepare();
+}
+
+}  // namespace
+
+bool SqliteOpenError::InUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path, SqliteSync sync,
+                                              SqliteOpenError* error) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  // A folder that cannot be made shows up as the open failing below.
+
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto store = std::make_unique<SqliteStore>(raw, path);
+  std::string problem;
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(raw, 2000);
+    rc = Check(*store, sync, problem);
+  }
+  if (rc == SQLITE_OK) return store;
+
+  if (raw) {
+    if (problem.empty()) problem = sqlite3_errmsg(raw);
+    // Leave a bad file exactly as it was found: no checkpoint into it on close.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  } else {
+    problem = sqlite3_errstr(rc);
+  }
+  if (error) *error = {rc & 0xff, problem};
+  return nullptr;
+}
+
+}  // namespace engine

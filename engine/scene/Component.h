@@ -2,6 +2,7 @@
 // Components: the behaviour attached to scene objects, called by the frame loop.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Keys.h"
 #include "engine/scene/Math.h"
 #include "engine/time/Routine.h"
 
@@ -72,6 +74,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnPointerUp(const PointerEvent&) {}
   /// True for controls that take pointer presses (hit testing stops at them).
   virtual bool ReceivesPointer() const { return false; }
+  /// A key went down or up (no repeats), between frames; started, enabled components of
+  /// shown objects only. World::Keys() holds the same as state.
+  virtual void OnKey(Key /*key*/, bool /*down*/) {}
   virtual void OnPause() {}
   virtual void OnResume() {}
   virtual void OnFocusLost() {}
@@ -87,7 +92,10 @@ class Component : public std::enable_shared_from_this<Component> {
   /// Runs a routine owned by this component; it ends when the component is destroyed.
   void StartRoutine(Routine routine);
   /// Ends every routine of this component.
-  void StopAllRoutines() { rt_.routines.clear(); }
+  void StopAllRoutines() {
+    rt_.routines.clear();
+    ++rt_.routineStops;
+  }
 
   using MessageHandler = std::function<void(const std::any&)>;
   /// Answers the named message (see SceneObject::Broadcast and SendUpwards). Register in
@@ -106,8 +114,10 @@ class Component : public std::enable_shared_from_this<Component> {
   struct Runtime {
     bool created = false;
     bool started = false;
+    bool destroying = false;  // OnDestroy has been called (or is being called)
     bool destroyed = false;
     std::vector<Routine> routines;
+    uint32_t routineStops = 0;  // StopAllRoutines calls: the loop drops what it is running
     std::vector<std::pair<std::string, MessageHandler>> listeners;
     Runtime() = default;
     Runtime(const Runtime&) {}

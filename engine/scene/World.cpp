@@ -90,14 +90,25 @@ void World::Step(double dt) {
   const double now = clocks_.FrameTimeExact();
   const uint64_t frame = clocks_.FrameCount();
   for (auto& c : snapshot_) {
-    auto& rs = c->rt_.routines;
-    // Index loop: a routine may start another on the same component.
-    for (size_t i = 0; i < rs.size() && !c->rt_.destroyed; ++i) rs[i].Tick(now, frame);
-    if (!c->rt_.destroyed)
-      rs.erase(std::remove_if(rs.begin(), rs.end(), [](const Routine& r) { return r.Done(); }), rs.end());
+    if (c->rt_.routines.empty()) continue;
+    // The routines run from a list of their own: a body may start more on its component
+    // (growing rt_.routines) or stop them all, and the running one must not move or be
+    // destroyed under it. Stopped or destroyed ones end here, once their bodies wait again.
+    std::vector<Routine> running = std::move(c->rt_.routines);
+    c->rt_.routines.clear();
+    const uint32_t stops = c->rt_.routineStops;
+    for (auto& r : running) {
+      if (c->rt_.destroyed || c->rt_.routineStops != stops) break;
+      r.Tick(now, frame);
+    }
+    if (c->rt_.destroyed || c->rt_.routineStops != stops) continue;
+    std::erase_if(running, [](const Routine& r) { return r.Done(); });
+    for (auto& r : c->rt_.routines) running.push_back(std::move(r));
+    c->rt_.routines = std::move(running);
   }
   snapshot_.clear();
   EndOfFrame();
+  keys_.EndFrame();
 }
 
 void World::Advance(double seconds, double fps) {
@@ -111,49 +122,69 @@ void World::Advance(double seconds, double fps) {
   }
 }
 
+void World::FlushDestroyQueue() {
+  // Objects marked by the hooks of this round go in the next round.
+  while (!destroyQueue_.empty()) {
+    std::vector<std::shared_ptr<SceneObject>> batch;
+    for (auto& w : destroyQueue_)
+      if (auto o = w.lock()) batch.push_back(std::move(o));
+    destroyQueue_.clear();
+    DestroyTrees(batch);
+  }
+}
+
 void World::EndOfFrame() {
-  for (size_t i = 0; i < destroyQueue_.size(); ++i)
-    if (auto o = destroyQueue_[i].lock()) DestroyNow(*o);
-  destroyQueue_.clear();
+  FlushDestroyQueue();
   if (pendingScene_) {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
-    ClearScene(false);
+    {
+      // Leaving a scene is a save moment: whatever its destroy hooks write lands as one.
+      SaveMoment moment(*store_);
+      ClearScene(false);
+    }
     BuildScene(name);
   }
 }
 
 void World::DestroyNow(SceneObject& object) {
   if (object.destroyed_ || !object.world_) return;
-  auto keep = object.shared_from_this();
-  std::vector<SceneObject*> tree = object.Descendants(false);
-  for (SceneObject* o : tree) {
+  DestroyTrees({object.shared_from_this()});
+}
+
+void World::DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots) {
+  std::vector<SceneObject*> all;
+  for (auto& r : roots)
+    if (!r->destroyed_ && r->world_)
+      for (SceneObject* o : r->Descendants(false)) all.push_back(o);
+  // Every OnDestroy runs while everything that goes is still there, so a hook can still
+  // reach its neighbours (the session saves the record on the same object).
+  for (SceneObject* o : all)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       auto c = o->components_[i];
-      if (c->rt_.destroyed) continue;
-      const bool wasCreated = c->rt_.created;
+      if (c->rt_.destroying || c->rt_.destroyed) continue;
+      c->rt_.destroying = true;
       c->rt_.routines.clear();
-      if (wasCreated) c->OnDestroy();
+      if (c->rt_.created) c->OnDestroy();
+    }
+  for (SceneObject* o : all) {
+    for (auto& c : o->components_) {
       c->rt_.destroyed = true;
       c->rt_.routines.clear();
     }
-  }
-  for (SceneObject* o : tree) {
     if (physics_.removed) physics_.removed(*o);
     o->destroyed_ = true;
   }
-  object.DetachFromParent();
-  for (SceneObject* o : tree) o->world_ = nullptr;
+  for (auto& r : roots)
+    if (r->parent_) r->DetachFromParent();
+  for (SceneObject* o : all) o->world_ = nullptr;
 }
 
 void World::ClearScene(bool includeKept) {
   std::vector<std::shared_ptr<SceneObject>> tops = sceneRoot_->children_;
   if (includeKept) tops.insert(tops.end(), keptRoot_->children_.begin(), keptRoot_->children_.end());
-  for (auto& t : tops) DestroyNow(*t);
-  // Objects marked during those hooks go too.
-  for (size_t i = 0; i < destroyQueue_.size(); ++i)
-    if (auto o = destroyQueue_[i].lock()) DestroyNow(*o);
-  destroyQueue_.clear();
+  DestroyTrees(tops);
+  FlushDestroyQueue();
 }
 
 void World::BuildScene(const std::string& name) {
@@ -184,7 +215,10 @@ bool World::LoadSceneNow(std::string_view name) {
     log::Error("unknown scene: " + std::string(name));
     return false;
   }
-  ClearScene(false);
+  {
+    SaveMoment moment(*store_);
+    ClearScene(false);
+  }
   BuildScene(std::string(name));
   return true;
 }
@@ -285,6 +319,16 @@ void World::PointerUp(SceneObject& object, const PointerEvent& ev) {
     if (c->rt_.created && !c->rt_.destroyed && c->enabled) c->OnPointerUp(ev);
 }
 
+void World::KeyEvent(Key key, bool down) {
+  if (closed_ || keys_.IsDown(key) == down) return;
+  keys_.Set(key, down);
+  Snapshot(true);
+  auto comps = std::move(snapshot_);
+  snapshot_.clear();
+  for (auto& c : comps)
+    if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ShownInHierarchy()) c->OnKey(key, down);
+}
+
 void World::Send(AppEvent event) {
   if (closed_) return;
   if (event == AppEvent::Pause) paused_ = true;
@@ -292,6 +336,9 @@ void World::Send(AppEvent event) {
   Snapshot(false);
   auto comps = std::move(snapshot_);
   snapshot_.clear();
+  // Pausing and closing are save moments: every hook's writes land together or not at all.
+  std::optional<SaveMoment> moment;
+  if (event == AppEvent::Pause || event == AppEvent::Close) moment.emplace(*store_);
   for (auto& c : comps) {
     if (c->rt_.destroyed) continue;
     switch (event) {
@@ -306,6 +353,8 @@ void World::Send(AppEvent event) {
     closed_ = true;
     ClearScene(true);
   }
+  moment.reset();
+  if (event == AppEvent::Pause) store_->Checkpoint();
 }
 
 }  // namespace engine

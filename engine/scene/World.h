@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Keys.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PrefStore.h"
@@ -95,8 +96,15 @@ class World {
   /// Pointer released after a press on object: OnPointerUp of its components.
   void PointerUp(SceneObject& object, const PointerEvent& ev = {});
   /// Sends an application event now. Close runs the closing hooks once, then removes
-  /// every object (OnDestroy), and the world runs no further frames.
+  /// every object (OnDestroy), and the world runs no further frames. Pause and Close are
+  /// save moments: the store writes of all their hooks form one transaction (so does the
+  /// removal of a scene that is being replaced).
   void Send(AppEvent event);
+  /// A key went down or up: recorded in Keys() and passed to OnKey of the started,
+  /// enabled components of shown objects, in tree order.
+  void KeyEvent(Key key, bool down);
+  /// The keys held and pressed this frame (presses are forgotten at the end of each Step).
+  const KeyState& Keys() const { return keys_; }
   bool Paused() const { return paused_; }
   bool Closed() const { return closed_; }
 
@@ -107,6 +115,8 @@ class World {
   void Snapshot(bool shownOnly);
   void EndOfFrame();
   void DestroyNow(SceneObject& object);
+  void DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots);
+  void FlushDestroyQueue();
   void ClearScene(bool includeKept);
   void BuildScene(const std::string& name);
 
@@ -125,6 +135,7 @@ class World {
   std::vector<std::weak_ptr<Component>> pendingStart_;
   std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> snapshot_;
+  KeyState keys_;
   bool paused_ = false;
   bool closed_ = false;
   World* previous_ = nullptr;

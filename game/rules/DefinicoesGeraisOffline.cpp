@@ -1,0 +1,121 @@
+// What the crafting action that was running when the player left made while away.
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/scene/World.h"
+#include "game/l10n/MessagesTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/rules/DefinicoesItens.h"
+#include "game/state/PlayerStats.h"
+
+namespace {
+
+std::string message(int32_t index) {
+  MessagesTranslator* m = MessagesTranslator::instance.Get();
+  return m ? m->GetMessage(index) : std::string();
+}
+
+std::string number(int64_t n) { return DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(n)); }
+
+enum class Kind { Smithing, Forging, Refining };
+
+}  // namespace
+
+int32_t DefinicoesGerais::TimeOffline(engine::UtcTime when) {
+  const engine::UtcTime now = engine::World::Current()->GetClocks().UtcNow();
+  const double seconds = std::chrono::duration<double>(now - when).count();
+  // Clocks far apart (a broken stored moment) must not overflow the count.
+  if (seconds >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (seconds <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(seconds);
+}
+
+bool DefinicoesGerais::LoadOfflineActivity() {
+  PlayerStats::stats->TempoTotalOffline();
+  AtividadeOffline();
+  return true;
+}
+
+std::string DefinicoesGerais::AtividadeOffline() {
+  PlayerStats& stats = *PlayerStats::stats.Get();
+  const std::string action = stats.oQueEstavaMinerando;
+  stats.oQueEstavaMinerando = "";
+  if (action.empty()) return message(10);
+
+  const float away = static_cast<float>(stats.TempoTotalOffline());
+
+  Kind kind;
+  float actionTime;
+  int32_t levelTerm;
+  std::string name;
+  std::string heading;
+  std::string code;
+  int32_t grade = 0;
+  const auto& barras = DefinicoesItens::barras();
+  const auto& equipamentos = DefinicoesItens::equipamentos();
+  if (barras.contains(action)) {
+    const AtributosItens& bar = barras.at(action);
+    kind = Kind::Smithing;
+    actionTime = TempoDeAcao(bar.GetTempoFabricacao());
+    levelTerm = bar.GetLevel();
+    name = bar.GetNome();
+    heading = message(4);
+  } else if (equipamentos.contains(action)) {
+    const AtributosItens& piece = equipamentos.at(action);
+    kind = Kind::Forging;
+    actionTime = TempoDeAcao(piece.GetTempoFabricacao());
+    levelTerm = piece.GetLevel();
+    name = piece.GetNome();
+    heading = message(4);
+  } else if (action.size() >= 2 && action.find('+') != std::string::npos) {
+    const auto split = SplitIten(action);
+    grade = split.second;
+    code = DefinicoesItens::GetEquipCode(split.first);
+    if (!equipamentos.contains(code)) return "false";
+    const AtributosItens& piece = equipamentos.at(code);
+    kind = Kind::Refining;
+    actionTime = TempoDeAcao(static_cast<float>(2 * grade) + piece.GetTempoFabricacao());
+    levelTerm = grade + piece.GetLevel();
+    name = piece.GetNome() + " +" + std::to_string(grade);
+    heading = message(6);
+  } else {
+    return "false";
+  }
+
+  float efficiency = static_cast<float>(stats.GetStatus("offlineEfficiency")) / 100.0f -
+                     static_cast<float>(levelTerm) / 100.0f;
+  if (efficiency < 0.01f) efficiency = 0.01f;
+  if (efficiency > 1.0f) efficiency = 1.0f;
+
+  float time = away;
+  const int32_t cap = stats.GetStatus("offlineTime") * multiplicadorTempoOffline;
+  if (time > static_cast<float>(cap)) time = static_cast<float>(cap);
+
+  // Halves go to the even neighbour (the default rounding mode).
+  const float actions = std::nearbyint(efficiency * (time / actionTime));
+
+  const bool sell = stats.autoSell;
+  int64_t units = 0, gold = 0, exp = 0;
+  for (int64_t i = 0; static_cast<float>(i) < actions; ++i) {
+    int64_t made, g, e;
+    if (kind == Kind::Refining) {
+      const auto r = QuantidadeItensRefinados(code, grade, sell, "Equipamento");
+      made = r.quantidade, g = r.gold, e = r.exp;
+    } else {
+      const auto r = ItensForjadas(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento");
+      made = r.quantidade, g = r.gold, e = r.exp;
+    }
+    units += made;
+    gold += g;
+    exp += e;
+    if (made == 0) break;
+  }
+
+  if (units >= 1)
+    return message(8) + heading + number(units) + " " + name + message(9) + number(gold) + "  Exp: " + number(exp);
+  if (gold == 0) return message(8) + heading + number(units) + " " + name + "  Exp: " + number(exp);
+  return message(kind == Kind::Refining ? 7 : 5) + name;
+}

@@ -1,0 +1,150 @@
+#include "game/session/Player.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "game/l10n/MessagesTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/rules/DefinicoesItens.h"
+#include "game/state/NewInventario.h"
+#include "game/state/PlayerStats.h"
+
+engine::Ref<Player> Player::instance;
+
+void Player::OnCreate() {
+  if (instance.Get() && instance.Get() != this) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  instance = this;
+  focusSince = GetWorld().GetClocks().UtcNow();
+  // Each game scene counts its own session, so no second reaches tempoOnline twice.
+  voltaDaSessao = RealSeconds();
+  // The action handlers the crafting screens call, also reachable by name (scripts).
+  Listen("DeleteSave", [this](const std::any&) { DeleteSave(); });
+}
+
+void Player::OnStart() { GetWorld().SetKeepScreenOn(true); }
+
+void Player::RemapRefs(const engine::CloneMap& map) {
+  resetBtn.Remap(map);
+  pontosAGastarText.Remap(map);
+  pontosAGastar.Remap(map);
+  progressBarPorcentagem.Remap(map);
+  progressBar.Remap(map);
+  loading.Remap(map);
+  startPanel.Remap(map);
+}
+
+float Player::Now() const { return GetWorld().GetClocks().FrameTime(); }
+
+int32_t Player::RealSeconds() const {
+  return static_cast<int32_t>(std::trunc(GetWorld().GetClocks().RealTime()));
+}
+
+void Player::StartGame() {
+  if (gameStarted) return;
+  startClicked = true;
+  engine::log::Debug("Start Game: " + Object().Name());
+  LoadOffline();
+}
+
+void Player::LoadOffline() {
+  PlayerStats::stats->Load();
+  DefinicoesGerais::LoadOfflineActivity();
+  if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);
+  gameStarted = true;
+}
+
+void Player::StartTimer() {
+  const float now = Now();
+  nextAction = now + baseTimeAction;
+  timeFromLastAction = now;
+  porcentagemAcao = 0;
+}
+
+void Player::Smithing() {
+  smithing = true;
+  forging = refining = false;
+  currentAction = PlayerStats::stats->oQueEstavaMinerando;
+  baseTimeAction = DefinicoesGerais::TempoDeAcao(DefinicoesItens::barras().at(currentAction).GetTempoFabricacao());
+  StartTimer();
+}
+
+void Player::ForgingEquipamento() {
+  forging = true;
+  smithing = refining = false;
+  currentAction = PlayerStats::stats->oQueEstavaMinerando;
+  baseTimeAction =
+      DefinicoesGerais::TempoDeAcao(DefinicoesItens::equipamentos().at(currentAction).GetTempoFabricacao());
+  StartTimer();
+}
+
+void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) {
+  refining = true;
+  smithing = forging = false;
+  iCode = itemCode;
+  iMelhoria = melhoria;
+  currentAction = PlayerStats::stats->oQueEstavaMinerando;
+  const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
+  baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
+  StartTimer();
+}
+
+void Player::ClearCurrentAction() {
+  smithing = forging = refining = false;
+  currentAction = "";
+}
+
+void Player::ResetAction(float f) {
+  baseTimeAction = f;
+  StartTimer();
+}
+
+void Player::AutoSellToogle() {
+  autoSell = !autoSell;
+  PlayerStats::stats->autoSell = autoSell;
+}
+
+void Player::OnUpdate() {
+  if (!gameStarted) {
+    if (startClicked) AnimateLoading();
+    return;
+  }
+  tempoTotalSessao = RealSeconds() - voltaDaSessao;
+  PlayerStats::stats->tempoTotalSessao = tempoTotalSessao;
+  if (!smithing && !forging && !refining) return;
+
+  const float now = Now();
+  if (now > nextAction) {
+    nextAction = baseTimeAction + now;
+    timeFromLastAction = now;
+    porcentagemAcao = 0;
+    if (smithing) {
+      if (DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Barra").quantidade == 0) smithing = false;
+    } else if (forging) {
+      if (DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Equipamento").quantidade == 0) forging = false;
+    } else if (refining && !iCode.empty() && iMelhoria > 0) {
+      if (DefinicoesGerais::QuantidadeItensRefinados(iCode, iMelhoria, autoSell, "Equipamento").quantidade == 0)
+        refining = false;
+    }
+  }
+  EncherBarraPorcentagemAcao();
+}
+
+void Player::EncherBarraPorcentagemAcao() {
+  porcentagemAcao = (Now() - timeFromLastAction) / baseTimeAction;
+  if (!actionPanel) return;
+  if (engine::Image* bar = progressBar.Get()) bar->fillAmount = porcentagemAcao;
+  if (engine::TextBase* label = progressBarPorcentagem.Get())
+    label->text = std::to_string(static_cast<int32_t>(porcentagemAcao * 100.0f)) + "%";
+}
+
+void Player::AnimateLoading() {
+  const int32_t m = countLoad % 210;
+  dot = m <= 60 ? "." : m <= 130 ? ".." : "...";
+  if (engine::TextBase* label = loading.Get()) label->text = "Loading" + dot;
+  countLoad += 1;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The session of play: the start control, the session clock, the one timed crafting
+// action (smithing, forging or refining, one unit per action time), its progress
+// display, the auto-sell switch, saving and the application's life.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clocks.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class Player : public engine::Cloneable<Player> {
+ public:
+  /// The live session component (the first one created wins).
+  static engine::Ref<Player> instance;
+
+  // Controls, set when the scene is built.
+  engine::ObjectRef resetBtn;
+  engine::Ref<engine::TextBase> pontosAGastarText;
+  engine::Ref<engine::TextBase> pontosAGastar;
+  engine::Ref<engine::TextBase> progressBarPorcentagem;
+  engine::Ref<engine::Image> progressBar;
+  engine::Ref<engine::TextBase> loading;
+  engine::ObjectRef startPanel;
+
+  bool smithing = false;
+  bool forging = false;
+  bool refining = false;
+  std::string currentAction;
+  std::string iCode;
+  int32_t iMelhoria = -1;
+  float baseTimeAction = 0.1f;
+  float nextAction = 0;
+  float timeFromLastAction = 0;
+  float porcentagemAcao = 0;
+  int32_t tempoTotalSessao = 0;
+  int32_t voltaDaSessao = 0;
+  bool lostFocus = false;
+  engine::UtcTime focusSince{};
+  bool actionPanel = true;
+  bool autoSell = true;
+  bool gameStarted = false;
+  bool startClicked = false;
+  int32_t countLoad = 0;
+  std::string dot;
+
+  void StartGame();
+  void LoadOffline();
+  void Smithing();
+  void ForgingEquipamento();
+  /// Refines equipment itemCode up to grade melhoria (what a refining row carries).
+  void RefiningEquipamento(const std::string& itemCode, int32_t melhoria);
+  void ClearCurrentAction();
+  void ResetAction(float f);
+  void ToogleActionPanel(bool value) { actionPanel = value; }
+  void AutoSellToogle();
+  void EncherBarraPorcentagemAcao();
+  void AnimateLoading();
+  void ResetPress();
+  void DeleteSave();
+  void SaveFunc();
+
+  // Developer operations, not bound in the game.
+  void SetGold(int32_t x);
+  void SetMiningLvl(int32_t x);
+  void SetSmithingLvl(int32_t x);
+
+  /// The stored game may be written: play has started from the restored state.
+  bool CanSave() const { return gameStarted; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnFocusLost() override;
+  void OnFocusGained() override;
+  void OnDestroy() override;
+  void RemapRefs(const engine::CloneMap& map) override;
+
+ private:
+  void StartTimer();
+  float Now() const;
+  int32_t RealSeconds() const;
+};

@@ -1,0 +1,103 @@
+// The session's ties to stored state and to the application's life: saving, the
+// application events, the reset and the deletion of the stored game.
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "game/l10n/MessagesTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/session/Player.h"
+#include "game/state/NewInventario.h"
+#include "game/state/PlayerStats.h"
+#include "game/state/SaveLoad.h"
+
+void Player::SaveFunc() {
+  // Until the stored game has been restored, the record holds start values only: writing
+  // them would replace the player's game.
+  if (!CanSave()) {
+    engine::log::Debug("Salvando: nothing to save before the game has started");
+    return;
+  }
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  engine::log::Debug("Salvando");
+  PlayerStats::newInventario->Save();
+  stats->tempoOnline += tempoTotalSessao;
+  // The seconds just added are counted; the session count goes on from zero.
+  voltaDaSessao = RealSeconds();
+  tempoTotalSessao = 0;
+  stats->tempoTotalSessao = 0;
+  stats->SetWhenGotOffline(GetWorld().GetClocks().UtcNow());
+  SaveLoad::Save();
+}
+
+void Player::OnPause() {
+  engine::log::Debug("Aplication Paused");
+  SaveFunc();
+  lostFocus = true;
+}
+
+void Player::OnResume() {
+  voltaDaSessao = RealSeconds();
+  lostFocus = false;
+}
+
+void Player::OnFocusLost() {
+  const engine::UtcTime now = GetWorld().GetClocks().UtcNow();
+  focusSince = now;
+  if (PlayerStats* stats = PlayerStats::stats.Get()) stats->SetWhenGotOffline(now);
+}
+
+void Player::OnFocusGained() {
+  const int32_t away = DefinicoesGerais::TimeOffline(focusSince);
+  if (away < 10) return;
+  const std::string summary = DefinicoesGerais::AtividadeOffline();
+  std::string opening;
+  if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
+  engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
+}
+
+void Player::OnDestroy() {
+  SaveFunc();
+  if (instance.Get() == this) instance = {};
+}
+
+void Player::ResetPress() {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  stats->ResetPlayer();
+  if (engine::SceneObject* b = resetBtn.Get()) b->SetShown(false);
+  if (engine::TextBase* t = pontosAGastarText.Get()) t->Object().SetShown(true);
+  if (engine::TextBase* t = pontosAGastar.Get()) t->Object().SetShown(true);
+  ClearCurrentAction();
+  stats->oQueEstavaMinerando = "";
+}
+
+void Player::DeleteSave() {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  GetWorld().Store().DeleteAll();
+  stats->DeleteStats();
+  stats->Load();
+  // A fresh game: nothing of the deleted one stays in memory to be written back, and the
+  // start control restores the (now empty) store again.
+  stats->SetStats();
+  PlayerStats::newInventario = std::make_unique<NewInventario>();
+  ClearCurrentAction();
+  gameStarted = false;
+  startClicked = false;
+  if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(true);
+  engine::log::Debug("save deleted");
+}
+
+void Player::SetGold(int32_t x) {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  const uint64_t amount = static_cast<uint64_t>(static_cast<int64_t>(x) * 10000);
+  stats->gold += amount;
+  if (x != 0) stats->totalGold += amount;
+  stats->resets += 100;
+}
+
+void Player::SetMiningLvl(int32_t x) { PlayerStats::stats->miningLvl = x; }
+void Player::SetSmithingLvl(int32_t x) { PlayerStats::stats->smithingLvl = x; }

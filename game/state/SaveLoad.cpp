@@ -1,0 +1,39 @@
+#include "game/state/SaveLoad.h"
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Json.h"
+#include "game/state/KeepAside.h"
+#include "game/state/NewInventario.h"
+#include "game/state/PlayerStats.h"
+
+void SaveLoad::Save() {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  // Leaderboard scores go out here once the games service exists (signed in only).
+  engine::PrefStore& store = engine::World::Current()->Store();
+  store.SetString("jsonStats", engine::json::ToText(*stats));
+  store.SetInt("excluirPrefs", 1);
+}
+
+void SaveLoad::Load() {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  engine::log::Debug("load json not player prefs");
+  const std::string text = engine::World::Current()->Store().GetString("jsonStats", "");
+  if (!text.empty()) {
+    engine::log::Debug("Existia Save");
+    engine::log::Debug(text);
+    // A record that is not JSON at all stays untouched (start values) and is kept aside,
+    // so the next save cannot destroy the only copy.
+    if (!engine::json::Overwrite(*stats, text)) KeepAside("jsonStats", text);
+  }
+  PlayerStats::newInventario->Load();
+  // Save-format check: an action stored by another build is dropped.
+  if (stats->lastUpdate != stats->thisUpdtate) {
+    stats->oQueEstavaMinerando = "";
+    stats->lastUpdate = stats->thisUpdtate;
+  }
+}

@@ -1,0 +1,152 @@
+// What the game writes to the store and reads back: member names and order, the list
+// wrapper, 64-bit values, the save-format marker, unreadable saves.
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/Json.h"
+#include "game/rules/DefinicoesItens.h"
+#include "game/state/SaveLoad.h"
+#include "tests/session/SessionFixture.h"
+
+namespace {
+
+std::vector<std::string> memberNames(const std::string& text) {
+  std::vector<std::string> names;
+  auto value = engine::json::Parse(text);
+  if (!value || !value->is_object()) return names;
+  for (auto it = value->begin(); it != value->end(); ++it) names.push_back(it.key());
+  return names;
+}
+
+}  // namespace
+
+class SaveStorage : public SessionFixture {};
+
+TEST_F(SaveStorage, FreshRecordStoresItsFortyOneMembersInOrder) {
+  PressStart();
+  SaveLoad::Save();
+  const std::vector<std::string> expected = {
+      "pickaxeEquipada", "forcaExtra", "destrezaExtra", "baseSpeedOfAction", "autoSell", "expToLvl", "gold",
+      "totalGold", "totalMineriosMinerados", "totalBarrasForjadas", "totalEquipamentosForjados",
+      "totalEquipamentosRefinados", "miningLvl", "totalMiningLvl", "miningExp", "totalMiningExp", "smithingLvl",
+      "totalSmithingLvl", "smithingExp", "totalSmithingExp", "resets", "pontosGastar", "quantidadeIlhasMax",
+      "quantidadeDeActionSlots", "forca", "destreza", "ganancia", "sorte", "descoberta", "offlineTime",
+      "offlineEfficiency", "oresDescobertos", "porcentagemDeDescoberta", "tempoTotalSessao", "tempoOnline",
+      "whenGotOfflineString", "tempoTotalOffline", "oQueEstavaMinerando", "language", "inventarioLimpo",
+      "lastUpdate"};
+  const std::string text = store().GetString("jsonStats");
+  EXPECT_EQ(memberNames(text), expected);
+  EXPECT_EQ(text.find(' '), std::string::npos) << text;
+  EXPECT_EQ(store().GetInt("excluirPrefs"), 1);
+  auto value = *engine::json::Parse(text);
+  EXPECT_EQ(value["lastUpdate"], "20");
+  EXPECT_EQ(value["baseSpeedOfAction"].dump(), "5");
+}
+
+TEST_F(SaveStorage, FirstPauseOfAFreshGameWritesAllKeysWithEmptyLists) {
+  PressStart();
+  world.Send(engine::AppEvent::Pause);
+  for (const char* key : {"ores", "barras", "equipamentos"}) EXPECT_EQ(store().GetString(key), R"({"jsonList":[]})");
+  EXPECT_TRUE(store().HasKey("jsonStats"));
+  EXPECT_TRUE(store().HasKey("excluirPrefs"));
+}
+
+TEST_F(SaveStorage, OneOreIsOneEscapedStringInTheWrapper) {
+  PressStart();
+  inventario().addItem("Copper", 5, "M0", "Minerio", 0);
+  inventario().Save();
+  EXPECT_EQ(store().GetString("ores"),
+            R"({"jsonList":["{\"nome\":\"Copper\",\"key\":\"M0\",\"quantidade\":5,\"level\":1}"]})");
+}
+
+TEST_F(SaveStorage, InventoryComesBackInSlotOrderWithStoredValues) {
+  PressStart();
+  auto& inv = inventario();
+  inv.addItem("Copper", 5, "M0", "Minerio", 0);
+  inv.addItem("Iron", 2, "M1", "Minerio", 0);
+  inv.addItem("Nickel", 1, "M2", "Minerio", 0);
+  inv.addItem("Copper", -5, "M0", "Minerio", 0);  // frees the first slot
+  inv.addItem("Coal", 9, "M3", "Minerio", 0);     // takes it
+  inv.addItem("Bronze Dagger +2", 3, "E0", "Equipamento", 2);
+  world.Send(engine::AppEvent::Pause);
+  ReloadScene();
+  PressStart();
+  std::vector<std::string> names;
+  for (const auto& [name, ore] : inventario().oresList) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Coal", "Iron", "Nickel"}));
+  const Equipamentos& dagger = inventario().equipamentoList.at("Bronze Dagger +2");
+  EXPECT_EQ(dagger.quantidade, 3);
+  EXPECT_EQ(dagger.melhoria, 2);
+  EXPECT_EQ(dagger.level, 3);
+}
+
+TEST_F(SaveStorage, ExtremeValuesRoundTrip) {
+  PressStart();
+  stats().gold = UINT64_MAX;
+  stats().miningExp = -1;
+  stats().totalSmithingExp = 0.2f;
+  world.Send(engine::AppEvent::Pause);
+  EXPECT_NE(store().GetString("jsonStats").find(R"("gold":18446744073709551615)"), std::string::npos);
+  ReloadScene();
+  PressStart();
+  EXPECT_EQ(stats().gold, UINT64_MAX);
+  EXPECT_EQ(stats().miningExp, -1);
+  EXPECT_EQ(stats().totalSmithingExp, 0.2f);
+}
+
+// The stored crafting action survives only a record written by this build.
+TEST_F(SaveStorage, SaveFormatMarkerDecidesWhetherTheStoredActionSurvives) {
+  struct Case {
+    const char* record;
+    const char* actionAfterLoad;
+  } cases[] = {
+      {R"({"oQueEstavaMinerando":"B0"})", ""},
+      {R"({"oQueEstavaMinerando":"B0","lastUpdate":"19"})", ""},
+      {R"({"oQueEstavaMinerando":"B0","lastUpdate":"20"})", "B0"},
+  };
+  for (const Case& c : cases) {
+    store().SetString("jsonStats", c.record);
+    stats().oQueEstavaMinerando = "";
+    stats().lastUpdate = "";
+    SaveLoad::Load();
+    EXPECT_EQ(stats().oQueEstavaMinerando, c.actionAfterLoad) << c.record;
+    EXPECT_EQ(stats().lastUpdate, "20") << c.record;
+  }
+}
+
+TEST_F(SaveStorage, RecordMissingMembersKeepsStartValues) {
+  store().SetString("jsonStats", R"({"gold":77,"unknownMember":5,"miningLvl":"high"})");
+  PressStart();
+  EXPECT_EQ(stats().gold, 77u);
+  EXPECT_EQ(stats().miningLvl, 2);  // wrongly typed: counts as absent
+  EXPECT_EQ(stats().forca, 10);
+}
+
+TEST_F(SaveStorage, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
+  const std::string broken = R"({"gold":12,"miningLvl":)";
+  store().SetString("jsonStats", broken);
+  engine::log::ClearLines();
+  PressStart();
+  EXPECT_EQ(stats().gold, 0u);
+  std::string aside;
+  for (const std::string& line : engine::log::Lines())
+    if (auto at = line.find("kept aside at "); at != std::string::npos) aside = line.substr(at + 14);
+  ASSERT_FALSE(aside.empty());
+  std::ifstream in(aside);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), broken);
+  std::filesystem::remove(aside);
+}
+
+TEST_F(SaveStorage, WhenGotOfflineReadsBackToTheSameSecond) {
+  PressStart();
+  world.Send(engine::AppEvent::Pause);
+  const engine::UtcTime saved = stats().whenGotOffline;
+  ReloadScene();
+  PressStart();
+  EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(stats().whenGotOffline),
+            std::chrono::floor<std::chrono::seconds>(saved));
+}

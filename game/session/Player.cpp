@@ -22,8 +22,22 @@ void Player::OnCreate() {
   focusSince = GetWorld().GetClocks().UtcNow();
   // Each game scene counts its own session, so no second reaches tempoOnline twice.
   voltaDaSessao = RealSeconds();
-  // The action handlers the crafting screens call, also reachable by name (scripts).
   Listen("DeleteSave", [this](const std::any&) { DeleteSave(); });
+  // What the crafting screens do, reachable by name too (scripts, testers): store the
+  // item's code as the action in progress, then start it.
+  Listen("Smithing", [this](const std::any& arg) { StartByName(arg, DefinicoesItens::barras(), &Player::Smithing); });
+  Listen("ForgingEquipamento",
+         [this](const std::any& arg) { StartByName(arg, DefinicoesItens::equipamentos(), &Player::ForgingEquipamento); });
+}
+
+void Player::StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)()) {
+  const std::string* code = std::any_cast<std::string>(&arg);
+  if (!code || !catalogue.contains(*code)) {
+    engine::log::Warning("no such item to make: " + (code ? *code : std::string("(none)")));
+    return;
+  }
+  PlayerStats::stats->oQueEstavaMinerando = *code;
+  (this->*start)();
 }
 
 void Player::OnStart() { GetWorld().SetKeepScreenOn(true); }

@@ -10,6 +10,7 @@
 #include "engine/time/Clocks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/DefinicoesItens.h"
 
 class Player : public engine::Cloneable<Player> {
  public:
@@ -81,6 +82,7 @@ class Player : public engine::Cloneable<Player> {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
+  void StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
   void StartTimer();
   float Now() const;
   int32_t RealSeconds() const;

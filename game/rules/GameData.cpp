@@ -1,0 +1,137 @@
+#include "game/rules/GameData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Resources.h"
+#include "engine/storage/Json.h"
+#include "game/rules/DefinicoesItens.h"
+
+namespace {
+
+using engine::json::Value;
+
+std::string diskName(std::string_view path) { return (engine::AssetsDir() / std::string(path)).string(); }
+
+Value parseJson(std::string_view file, std::string_view text) {
+  try {
+    return Value::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    // nlohmann's message carries the line and column of the fault.
+    std::string what = e.what();
+    if (const size_t at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+    throw DataFileError(std::string(file), "not valid JSON (" + what + ")");
+  }
+}
+
+const Value& rootList(std::string_view file, const Value& root, const char* member) {
+  if (!root.is_object()) throw DataFileError(std::string(file), "the top level is not a JSON object");
+  const auto it = root.find(member);
+  if (it == root.end() || !it->is_array())
+    throw DataFileError(std::string(file), std::string("has no list \"") + member + "\" at the top level");
+  return *it;
+}
+
+std::string textMember(std::string_view file, const Value& entry, const char* member, const std::string& where) {
+  const auto it = entry.find(member);
+  if (it == entry.end() || !it->is_string())
+    throw DataFileError(std::string(file), where + " has no text \"" + member + "\"");
+  return it->get<std::string>();
+}
+
+// A table of entries with both texts (the message and the label files share the shape).
+template <class List, class Entry>
+List parseTable(std::string_view file, std::string_view text, size_t minimum) {
+  const Value root = parseJson(file, text);
+  const Value& data = rootList(file, root, "data");
+  if (data.size() < minimum)
+    throw DataFileError(std::string(file), "holds " + std::to_string(data.size()) + " entries; at least " +
+                                               std::to_string(minimum) + " are needed");
+  List list;
+  list.data.reserve(data.size());
+  for (size_t i = 0; i < data.size(); ++i) {
+    const std::string where = "entry " + std::to_string(i);
+    if (!data[i].is_object()) throw DataFileError(std::string(file), where + " is not an object");
+    Entry e;
+    e.en = textMember(file, data[i], "en", where);
+    e.pt_br = textMember(file, data[i], "pt_br", where);
+    list.data.push_back(std::move(e));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string GameData::ReadText(std::string_view path) {
+  std::optional<std::string> text = engine::LoadText(path);
+  if (!text) throw DataFileError(diskName(path), "cannot be read (missing?)");
+  return std::move(*text);
+}
+
+OresDataList GameData::ParseOres(std::string_view file, std::string_view text) {
+  const Value root = parseJson(file, text);
+  const Value& minerios = rootList(file, root, "minerios");
+  if (minerios.size() < kMinOres)
+    throw DataFileError(std::string(file), "lists " + std::to_string(minerios.size()) + " ores; at least " +
+                                               std::to_string(kMinOres) + " (M0 to M10) are needed");
+  OresDataList list;
+  list.minerios.reserve(minerios.size());
+  for (size_t i = 0; i < minerios.size(); ++i) {
+    const Value& entry = minerios[i];
+    const std::string where = "ore " + std::to_string(i) + " (M" + std::to_string(i) + ")";
+    if (!entry.is_object()) throw DataFileError(std::string(file), where + " is not an object");
+    OresInformation info;
+    info.en = textMember(file, entry, "en", where);
+    info.pt_br = textMember(file, entry, "pt_br", where);
+    const auto color = entry.find("color");
+    if (color == entry.end() || !color->is_array())
+      throw DataFileError(std::string(file), where + " has no \"color\" list");
+    if (color->size() < 3)
+      throw DataFileError(std::string(file), where + " has " + std::to_string(color->size()) +
+                                                 " colour elements; red, green and blue are needed");
+    // Elements past the third are ignored.
+    for (size_t c = 0; c < 3; ++c) {
+      float channel = 0;
+      if (!engine::json::detail::ReadValue((*color)[c], channel) || !(channel >= 0.0f && channel <= 1.0f))
+        throw DataFileError(std::string(file), where + ": colour element " + std::to_string(c) +
+                                                   " is not a number from 0 to 1");
+      info.color.push_back(channel);
+    }
+    list.minerios.push_back(std::move(info));
+  }
+  return list;
+}
+
+MessageDataList GameData::ParseMessages(std::string_view file, std::string_view text, size_t minimum) {
+  return parseTable<MessageDataList, MensagensData>(file, text, minimum);
+}
+
+DataList GameData::ParseLabels(std::string_view file, std::string_view text) {
+  return parseTable<DataList, LanguageData>(file, text, 0);
+}
+
+OresDataList GameData::LoadOres(std::string_view path) { return ParseOres(diskName(path), ReadText(path)); }
+MessageDataList GameData::LoadMessages(std::string_view path) {
+  return ParseMessages(diskName(path), ReadText(path));
+}
+DataList GameData::LoadLabels(std::string_view path) { return ParseLabels(diskName(path), ReadText(path)); }
+
+void GameData::Check() {
+  DefinicoesItens::Build(LoadOres(), diskName(kOresPath));
+  LoadMessages();
+  LoadLabels();
+}
+
+std::string GameData::LabelEn(int index) {
+  // The scene binds every label while it is built: parse the file once per text.
+  static std::string lastText;
+  static DataList lastLabels;
+  const std::string text = LabelsText();
+  if (text != lastText) {
+    lastLabels = ParseLabels(diskName(kLabelsPath), text);
+    lastText = text;
+  }
+  if (index < 0 || static_cast<size_t>(index) >= lastLabels.data.size()) return "";
+  return lastLabels.data[static_cast<size_t>(index)].en;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A map from names to records that keeps its entries in slots: a new entry takes the slot
+// of the most recently removed entry that is still free, else a new slot at the end, and
+// iteration goes through the slots in order. The stored inventory lists and the ties of
+// the inventory's listing follow this order, so it must not change.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+template <class V>
+class SlotMap {
+ public:
+  using Entry = std::pair<const std::string, V>;
+
+  template <bool Const>
+  class Iterator {
+   public:
+    using Slots = std::conditional_t<Const, const std::vector<std::optional<Entry>>, std::vector<std::optional<Entry>>>;
+    using reference = std::conditional_t<Const, const Entry&, Entry&>;
+    Iterator(Slots* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
+    reference operator*() const { return *(*slots_)[at_]; }
+    auto* operator->() const { return &**this; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return at_ == o.at_; }
+
+   private:
+    void Skip() {
+      while (at_ < slots_->size() && !(*slots_)[at_]) ++at_;
+    }
+    Slots* slots_;
+    size_t at_;
+  };
+  using iterator = Iterator<false>;
+  using const_iterator = Iterator<true>;
+
+  V* find(std::string_view name) {
+    const auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &slots_[it->second]->second;
+  }
+  const V* find(std::string_view name) const { return const_cast<SlotMap*>(this)->find(name); }
+  bool contains(std::string_view name) const { return index_.find(name) != index_.end(); }
+  /// The record under name; a name that is not there is an error of the caller.
+  V& at(std::string_view name) {
+    if (V* v = find(name)) return *v;
+    throw std::out_of_range("no entry " + std::string(name));
+  }
+  const V& at(std::string_view name) const { return const_cast<SlotMap*>(this)->at(name); }
+
+  /// Adds a new entry (false, and nothing changes, when name is there already).
+  bool insert(const std::string& name, V value) {
+    if (contains(name)) return false;
+    size_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+      slots_[slot].emplace(name, std::move(value));
+    } else {
+      slot = slots_.size();
+      slots_.emplace_back(std::in_place, name, std::move(value));
+    }
+    index_.emplace(name, slot);
+    return true;
+  }
+
+  /// Removes name's entry and frees its slot; false when there is none.
+  bool erase(std::string_view name) {
+    const auto it = index_.find(name);
+    if (it == index_.end()) return false;
+    slots_[it->second].reset();
+    free_.push_back(it->second);
+    index_.erase(it);
+    return true;
+  }
+
+  void clear() {
+    slots_.clear();
+    free_.clear();
+    index_.clear();
+  }
+
+  size_t size() const { return index_.size(); }
+  bool empty() const { return index_.empty(); }
+
+  iterator begin() { return iterator(&slots_, 0); }
+  iterator end() { return iterator(&slots_, slots_.size()); }
+  const_iterator begin() const { return const_iterator(&slots_, 0); }
+  const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+ private:
+  std::vector<std::optional<Entry>> slots_;
+  std::vector<size_t> free_;  // most recently freed last
+  std::map<std::string, size_t, std::less<>> index_;
+};

@@ -1,0 +1,160 @@
+// The inventory: adding and removing, slot order, kinds, bonuses and the listing order.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/Json.h"
+#include "game/rules/DefinicoesItens.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+class Inventory : public GameFixture {
+ protected:
+  std::string ore(const std::string& code) { return DefinicoesItens::ores().at(code).GetNome(); }
+  std::string bar(const std::string& code) { return DefinicoesItens::barras().at(code).GetNome(); }
+  template <class Map>
+  static std::vector<std::string> names(const Map& map) {
+    std::vector<std::string> out;
+    for (const auto& [name, record] : map) out.push_back(name);
+    return out;
+  }
+};
+
+TEST_F(Inventory, ARecordThatDropsToZeroOrBelowIsRemoved) {
+  NewInventario& inv = inventario();
+  EXPECT_TRUE(inv.addItem(ore("M0"), 5, "M0", "Minerio", 0));
+  EXPECT_EQ(inv.qtdItem(ore("M0")), 5);
+  EXPECT_EQ(inv.oresList.at(ore("M0")).level, 1);
+  EXPECT_EQ(inv.oresList.at(ore("M0")).key, "M0");
+  EXPECT_TRUE(inv.addItem(ore("M0"), -5, "M0", "Minerio", 0));
+  EXPECT_FALSE(inv.oresList.contains(ore("M0")));
+  inv.addItem(bar("B1"), 2, "B1", "Barra", 0);
+  inv.addItem(bar("B1"), -3, "B1", "Barra", 0);
+  EXPECT_TRUE(inv.barrasList.empty());
+  EXPECT_EQ(inv.qtdItem(bar("B1")), 0);
+  EXPECT_EQ(inv.qtdItem("Nothing Held"), 0);
+}
+
+TEST_F(Inventory, KindNoneFindsTheMapThatHoldsTheName) {
+  NewInventario& inv = inventario();
+  inv.addItem(bar("B2"), 4, "B2", "Barra", 0);
+  EXPECT_TRUE(inv.addItem(bar("B2"), 3, "", "none", 0));
+  EXPECT_EQ(inv.barrasList.at(bar("B2")).quantidade, 7);
+  EXPECT_TRUE(inv.oresList.empty());
+
+  engine::log::ClearLines();
+  EXPECT_FALSE(inv.addItem("Unheld Thing", 3, "M0", "none", 0));
+  EXPECT_TRUE(engine::log::Contains("Unheld Thing"));
+  EXPECT_EQ(inv.qtdItem("Unheld Thing"), 0);
+  EXPECT_TRUE(inv.addItem("Anything", 3, "M0", "Gem", 0));  // an unknown kind changes nothing
+  EXPECT_EQ(inv.qtdItem("Anything"), 0);
+}
+
+TEST_F(Inventory, EquipmentTakesItsBonusesFromTheCatalogueTimesGradePlusOne) {
+  NewInventario& inv = inventario();
+  const struct {
+    const char* code;
+    const char* nome;
+    int32_t grade, level, forca, destreza;
+  } rows[] = {
+      {"E25", "Steel Pickaxe +2", 2, 20, 15, 12},
+      {"E23", "Bronze Pickaxe", 0, 3, 1, 1},
+      {"E24", "Iron Pickaxe +1", 1, 9, 6, 4},
+      {"E0", "Bronze Dagger +3", 3, 4, 0, 0},
+  };
+  for (const auto& r : rows) {
+    inv.addItem(r.nome, 2, r.code, "Equipamento", r.grade);
+    const Equipamentos& e = inv.equipamentoList.at(r.nome);
+    EXPECT_EQ(e.getMelhoria(), r.grade) << r.nome;
+    EXPECT_EQ(e.getLvl(), r.level) << r.nome;
+    EXPECT_EQ(e.GetForca(), r.forca) << r.nome;
+    EXPECT_EQ(e.GetDestreza(), r.destreza) << r.nome;
+    EXPECT_EQ(e.getKey(), r.code);
+  }
+  inv.addItem("Steel Pickaxe +2", 1, "E25", "Equipamento", 7);  // the grade is for new records only
+  EXPECT_EQ(inv.equipamentoList.at("Steel Pickaxe +2").melhoria, 2);
+  EXPECT_EQ(inv.qtdItem("Steel Pickaxe +2"), 3);
+}
+
+TEST_F(Inventory, ANewEntryTakesTheMostRecentlyFreedSlot) {
+  NewInventario& inv = inventario();
+  for (const char* n : {"A", "B", "C", "D"}) inv.addItem(n, 1, "M0", "Minerio", 0);
+  inv.addItem("B", -1, "M0", "Minerio", 0);
+  inv.addItem("D", -1, "M0", "Minerio", 0);
+  inv.addItem("E", 1, "M0", "Minerio", 0);  // D's slot
+  EXPECT_EQ(names(inv.oresList), (std::vector<std::string>{"A", "C", "E"}));
+  inv.addItem("C", -1, "M0", "Minerio", 0);
+  inv.addItem("F", 1, "M0", "Minerio", 0);  // C's slot, freed after B's
+  inv.addItem("G", 1, "M0", "Minerio", 0);  // B's slot
+  inv.addItem("H", 1, "M0", "Minerio", 0);  // a new slot at the end
+  EXPECT_EQ(names(inv.oresList), (std::vector<std::string>{"A", "G", "F", "E", "H"}));
+  EXPECT_EQ(inv.oresList.size(), 5u);
+}
+
+TEST_F(Inventory, TheListingOrdersEachGroupByLevelOresFirst) {
+  NewInventario& inv = inventario();
+  EXPECT_TRUE(inv.rearangeList().empty());
+  inv.addItem("Bronze Dagger", 1, "E0", "Equipamento", 0);
+  inv.addItem("Iron Shield", 1, "E5", "Equipamento", 0);
+  inv.addItem("Bronze Sword", 1, "E1", "Equipamento", 0);
+  EXPECT_EQ(inv.rearangeList(), (std::vector<std::string>{"Bronze Dagger", "Bronze Sword", "Iron Shield"}));
+
+  inv.oresList.insert("five", Ores("five", "M0", 1, 5));
+  inv.oresList.insert("three", Ores("three", "M0", 1, 3));
+  inv.oresList.insert("one", Ores("one", "M0", 1, 1));
+  inv.addItem(bar("B11"), 1, "B11", "Barra", 0);
+  inv.addItem(bar("B0"), 1, "B0", "Barra", 0);
+  EXPECT_EQ(inv.rearangeList(), (std::vector<std::string>{"one", "three", "five", bar("B0"), bar("B11"),
+                                                          "Bronze Dagger", "Bronze Sword", "Iron Shield"}));
+}
+
+TEST_F(Inventory, TiesStayWhereTheExchangesLeaveThemAndEachExchangeIsLogged) {
+  NewInventario& inv = inventario();
+  inv.oresList.insert("a", Ores("a", "M0", 1, 3));
+  inv.oresList.insert("b", Ores("b", "M0", 1, 1));
+  inv.oresList.insert("c", Ores("c", "M0", 1, 3));
+  inv.oresList.insert("d", Ores("d", "M0", 1, 1));
+  engine::log::ClearLines();
+  EXPECT_EQ(inv.rearangeList(), (std::vector<std::string>{"b", "d", "c", "a"}));
+  EXPECT_EQ(engine::log::Lines(), (std::vector<std::string>{"0: Entrou para trocar o item: b __ a",
+                                                           "1: Entrou para trocar o item: d __ a"}));
+}
+
+TEST_F(Inventory, RecordsStoreTheirMembersInOrder) {
+  EXPECT_EQ(engine::json::ToText(Ores("Copper", "M0", 12, 1)),
+            R"({"nome":"Copper","key":"M0","quantidade":12,"level":1})");
+  EXPECT_EQ(engine::json::ToText(Barras("Iron Bar", "B1", -2, 5)),
+            R"({"nome":"Iron Bar","key":"B1","quantidade":-2,"level":5})");
+  const Equipamentos pick("Steel Pickaxe +1", "E25", 3, 18, 1);
+  const std::string text = engine::json::ToText(pick);
+  EXPECT_EQ(text,
+            R"({"nome":"Steel Pickaxe +1","key":"E25","quantidade":3,"level":19,"melhoria":1,"forca":10,"destreza":8})");
+  // A stored record keeps its stored bonuses.
+  const auto back = engine::json::FromText<Equipamentos>(
+      R"({"nome":"X","key":"E25","quantidade":1,"level":99,"melhoria":1,"forca":1,"destreza":2})");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->level, 99);
+  EXPECT_EQ(back->forca, 1);
+}
+
+TEST(SlotMap, LookupInsertAndErase) {
+  SlotMap<int> map;
+  EXPECT_TRUE(map.insert("x", 1));
+  EXPECT_FALSE(map.insert("x", 2));
+  EXPECT_EQ(map.at("x"), 1);
+  EXPECT_FALSE(map.erase("y"));
+  EXPECT_TRUE(map.erase("x"));
+  EXPECT_EQ(map.find("x"), nullptr);
+  EXPECT_THROW(map.at("x"), std::out_of_range);
+  EXPECT_TRUE(map.empty());
+  EXPECT_TRUE(map.insert("z", 3));
+  EXPECT_EQ(map.begin()->first, "z");
+  map.clear();
+  EXPECT_EQ(map.begin(), map.end());
+}
+
+}  // namespace

@@ -48,8 +48,9 @@ bool safeRelative(std::string_view path) {
 }  // namespace
 
 std::filesystem::path AssetsDir() {
-  if (const char* env = std::getenv("FORJARIA_ASSETS"); env && *env) return env;
+  // A folder chosen in the program (the --assets option, a test) beats the environment.
   if (!assetsOverride().empty()) return assetsOverride();
+  if (const char* env = std::getenv("FORJARIA_ASSETS"); env && *env) return env;
   return FORJARIA_ASSETS_DIR;
 }
 

@@ -19,7 +19,7 @@ struct Picture {
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
-/// The assets folder: FORJARIA_ASSETS when set, else a folder set with SetAssetsDir,
+/// The assets folder: a folder set with SetAssetsDir, else FORJARIA_ASSETS when set,
 /// else the folder the build was made from.
 std::filesystem::path AssetsDir();
 /// Points the resources at another assets folder.

@@ -18,12 +18,22 @@ std::string FormatUtc(UtcTime t) {
 }
 
 std::optional<UtcTime> ParseUtc(std::string_view text) {
+  // Digits at fixed places, "YYYY-MM-DDTHH:MM:SS": no signs, spaces or short fields.
+  auto digits = [&](size_t at, size_t n, int& out) {
+    if (at + n > text.size()) return false;
+    out = 0;
+    for (size_t i = at; i < at + n; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      out = out * 10 + (text[i] - '0');
+    }
+    return true;
+  };
   int y, mo, d, h, mi, s;
-  int used = 0;
-  std::string str(text);
-  if (std::sscanf(str.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
+  if (!digits(0, 4, y) || !digits(5, 2, mo) || !digits(8, 2, d) || !digits(11, 2, h) || !digits(14, 2, mi) ||
+      !digits(17, 2, s) || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
+      text[13] != ':' || text[16] != ':')
     return std::nullopt;
-  std::string_view rest = text.substr(static_cast<size_t>(used));
+  std::string_view rest = text.substr(19);
   long long micros = 0;
   if (!rest.empty() && rest[0] == '.') {
     size_t i = 1;
@@ -53,15 +63,17 @@ double Clocks::RealTime() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-UtcTime Clocks::UtcNow() const { return manualUtc_ ? *manualUtc_ : SystemUtcNow(); }
+UtcTime Clocks::UtcNow() const {
+  if (!manualUtc_) return SystemUtcNow();
+  const std::chrono::duration<double> since(frameTime_ - utcSetAt_);
+  return *manualUtc_ + std::chrono::round<std::chrono::microseconds>(since);
+}
 
 void Clocks::BeginFrame(double dt) {
   if (dt < 0) dt = 0;
   delta_ = dt;
   frameTime_ += dt;
   manualRealTime_ += dt;
-  if (manualUtc_)
-    *manualUtc_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(dt));
   ++frames_;
 }
 
@@ -70,7 +82,16 @@ void Clocks::SetManualRealTime(bool manual) {
   manualReal_ = manual;
 }
 
-void Clocks::SetUtc(UtcTime t) { manualUtc_ = t; }
+void Clocks::SetRealTime(double seconds) {
+  manualReal_ = true;
+  manualRealTime_ = seconds;
+}
+
+void Clocks::SetUtc(UtcTime t) {
+  manualUtc_ = t;
+  utcSetAt_ = frameTime_;
+}
+
 void Clocks::UseSystemUtc() { manualUtc_.reset(); }
 
 }  // namespace engine

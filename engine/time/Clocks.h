@@ -44,8 +44,11 @@ class Clocks {
 
   /// Called by the loop at the start of each frame.
   void BeginFrame(double dt);
-  /// Real-time clock follows the loop instead of the steady clock (tests, headless).
+  /// Real-time clock follows the loop instead of the steady clock (tests, headless),
+  /// going on from its current reading.
   void SetManualRealTime(bool manual);
+  /// Makes the real-time clock follow the loop from seconds, so that runs repeat.
+  void SetRealTime(double seconds);
   /// Fixes the UTC clock at t; from then on it advances with the loop.
   void SetUtc(UtcTime t);
   /// Back to the OS clock.
@@ -58,7 +61,10 @@ class Clocks {
   bool manualReal_ = false;
   double manualRealTime_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  // A set UTC moment and the frame time it was set at; UtcNow adds the frame time since,
+  // so that thousands of frames of 1/60 s add up to the exact seconds.
   std::optional<UtcTime> manualUtc_;
+  double utcSetAt_ = 0;
 };
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+constexpr double kWakeSlack = 1e-9;
+}  // namespace
 
 bool Routine::Tick(double now, uint64_t frame) {
   if (Done()) return false;
   auto& p = h_.promise();
-  if (frame <= p.waitedFrame || now < p.wakeAt) return true;
+  // A frame clock summed from steps like 1/30 s lands a hair below the exact time.
+  if (frame <= p.waitedFrame || now + kWakeSlack < p.wakeAt) return true;
   h_.resume();
   if (h_.done() && p.error) {
     try {

@@ -1,0 +1,138 @@
+// forjaria: the game's executable. It opens the store and the log, registers the
+// scenes and starts one, then plays it in a window or, with --headless, under the driver.
+//
+// The game's scenes come from game/scenes/GameScenes.h (RegisterGameScenes) when that
+// header exists; the start scene is "MainScene" once it is registered, else the engine's
+// "Demo". --scene picks another.
+//
+// Exit codes: 0 normal, 1 a driver command failed, 2 a bad start (options, files).
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/DemoScene.h"
+#include "backends/headless/Driver.h"
+#include "engine/platform/Language.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/storage/PrefStore.h"
+
+#if __has_include("game/scenes/GameScenes.h")
+#include "game/scenes/GameScenes.h"
+#define FORJARIA_HAS_GAME_SCENES 1
+#endif
+
+#ifdef FORJARIA_WITH_SDL
+#include "backends/sdl/SdlApp.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  std::string store;
+  std::string lang;
+  std::optional<uint64_t> seed;
+  std::string scene;
+  std::string assets;
+  std::string font;
+  std::string log;
+};
+
+// A start that cannot go on: main prints "forjaria: <what>" and exits with 2.
+struct StartError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string StartScene(engine::World& world, const Options& o) {
+  if (!o.scene.empty()) {
+    if (!world.HasScene(o.scene)) throw StartError("unknown scene \"" + o.scene + "\"");
+    return o.scene;
+  }
+  return world.HasScene("MainScene") ? "MainScene" : "Demo";
+}
+
+int Play(const Options& o) {
+#ifndef FORJARIA_WITH_SDL
+  if (!o.headless) throw StartError("this build has no window (built without SDL2); run it with --headless");
+#endif
+  const fs::path storePath = o.store.empty() ? engine::DefaultStorePath() : fs::path(o.store);
+  const fs::path logPath = !o.log.empty() ? fs::path(o.log) : storePath.parent_path() / "forjaria.log";
+  if (!engine::log::OpenFile(logPath)) engine::log::Warning("log: cannot write " + logPath.string());
+  engine::log::Info("store: " + storePath.string());
+
+  if (!o.assets.empty()) {
+    if (!fs::is_directory(o.assets)) throw StartError("no assets folder at " + o.assets);
+    engine::SetAssetsDir(o.assets);
+  }
+  if (!o.lang.empty()) engine::SetSystemLanguageOverride(o.lang);
+
+  std::ifstream scriptFile;
+  if (!o.script.empty()) {
+    scriptFile.open(o.script);
+    if (!scriptFile) throw StartError("cannot read the script " + o.script);
+  }
+
+  engine::World world;
+  world.SetStore(engine::OpenSqliteStore(storePath));
+  // A run under the driver repeats: the real-time clock follows the frames from 0.
+  if (o.headless) world.GetClocks().SetRealTime(0);
+  if (o.seed) world.GetRandom().Seed(*o.seed);
+
+  RegisterDemoScene(world);
+#ifdef FORJARIA_HAS_GAME_SCENES
+  RegisterGameScenes(world);
+#endif
+  const std::string scene = StartScene(world, o);
+  world.LoadSceneNow(scene);
+
+  if (o.headless) {
+    if (o.script.empty()) return engine::RunHeadless(world, std::cin, "stdin", std::cout, std::cerr);
+    return engine::RunHeadless(world, scriptFile, o.script, std::cout, std::cerr);
+  }
+#ifdef FORJARIA_WITH_SDL
+  engine::sdl::WindowOptions window;
+  window.fontPath = o.font;
+  return engine::sdl::Run(world, window, o.script.empty() ? nullptr : &scriptFile, o.script);
+#else
+  return 2;  // refused above
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"Forjaria: an idle game about mining and smithing."};
+  app.add_flag("--headless", o.headless, "No window: run driver commands from --script or standard input");
+  app.add_option("--script", o.script, "Driver commands to run, one per line")->type_name("FILE");
+  app.add_option("--store", o.store, "The save file (default: $XDG_DATA_HOME/forjaria/prefs.sqlite)")
+      ->type_name("PATH");
+  app.add_option("--lang", o.lang, "The device language the game sees (pt_BR, en)")->type_name("CODE");
+  app.add_option("--seed", o.seed, "Seed of the random source, so that runs repeat")->type_name("N");
+  app.add_option("--scene", o.scene, "The scene to start in")->type_name("NAME");
+  app.add_option("--assets", o.assets, "The folder of data files and pictures")->type_name("DIR");
+  app.add_option("--font", o.font, "The font file to draw texts with")->type_name("PATH");
+  app.add_option("--log", o.log, "The log file (default: forjaria.log beside the store)")->type_name("FILE");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  try {
+    return Play(o);
+  } catch (const std::exception& e) {
+    std::cerr << "forjaria: " << e.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,119 @@
+// The driver's pointer and keys: what a player's finger and keyboard would do.
+
+#include <algorithm>
+#include <cctype>
+
+#include "backends/headless/Args.h"
+#include "backends/headless/Driver.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+
+namespace engine {
+namespace {
+
+bool takesPress(const SceneObject& o) {
+  return std::any_of(o.Components().begin(), o.Components().end(),
+                     [](auto& c) { return c->enabled && c->ReceivesPointer(); });
+}
+
+// Where a finger would touch the control: the middle of its box.
+Vec2 middle(const SceneObject& o) {
+  if (const auto* r = o.GetComponent<UiRect>()) return {r->rect.x + r->rect.w / 2, r->rect.y + r->rect.h / 2};
+  return {};
+}
+
+Key keyNamed(const std::string& name) {
+  struct Named {
+    const char* name;
+    Key key;
+  };
+  static const Named keys[] = {{"escape", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space},
+                               {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
+                               {"down", Key::Down},     {"w", Key::W},         {"a", Key::A},
+                               {"s", Key::S},           {"d", Key::D}};
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const Named& k : keys)
+    if (lower == k.name) return k.key;
+  throw CommandError("unknown key " + Quoted(name) + " (Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D)");
+}
+
+}  // namespace
+
+SceneObject& Driver::Control(const std::string& path) {
+  SceneObject& o = Object(path);
+  if (!o.ShownInHierarchy()) throw CommandError(Quoted(path) + " is not shown");
+  // A press on a label goes to the button it sits on, as in the window.
+  for (SceneObject* c = &o; c; c = c->Parent())
+    if (takesPress(*c)) return *c;
+  throw CommandError("nothing at " + Quoted(path) + " takes the pointer");
+}
+
+void Driver::Press(SceneObject& control) {
+  if (SceneObject* held = pressed_.Get()) world_.PointerUp(*held, {middle(*held), false});
+  ComputeLayout(world_, kLogicalScreen);
+  const Vec2 at = middle(control);
+  // The driver presses what it is told to; a player could not when something covers it.
+  if (control.GetComponent<UiRect>())
+    if (SceneObject* hit = HitTest(world_, at); hit != &control)
+      log::Warning("driver: a press in the middle of " + control.Path() + " would reach " +
+                   (hit ? hit->Path() : std::string("nothing")) + " in the window");
+  pressed_ = &control;
+  world_.PointerDown(control, {at, true});
+}
+
+void Driver::Release(SceneObject& control) {
+  SceneObject* held = pressed_.Get();
+  pressed_ = nullptr;
+  if (!held) throw CommandError("nothing is pressed (press it first)");
+  // Let go over another control: the pressed one is released, not over it.
+  world_.PointerUp(*held, {middle(control), held == &control});
+}
+
+void Driver::RunPress(Args& a) { Press(Control(a.Rest("a PATH"))); }
+
+void Driver::RunRelease(Args& a) { Release(Control(a.Rest("a PATH"))); }
+
+void Driver::RunClick(Args& a) {
+  SceneObject& control = Control(a.Rest("a PATH"));
+  ObjectRef ref = control;
+  Press(control);
+  // A press may remove what was pressed; the release then has nothing to go to.
+  if (SceneObject* still = ref.Get()) Release(*still);
+  else pressed_ = nullptr;
+}
+
+void Driver::RunScroll(Args& a) {
+  const double pixels = Number(a.LastWord("a PATH and PIXELS"), "PIXELS");
+  const std::string path = a.Rest("a PATH");
+  SceneObject& o = Object(path);
+  VerticalList* list = nullptr;
+  for (SceneObject* c = &o; c && !list; c = c->Parent()) list = c->GetComponent<VerticalList>();
+  if (!list) throw CommandError("no list at or above " + Quoted(path));
+  list->ScrollBy(static_cast<float>(pixels));
+  ComputeLayout(world_, kLogicalScreen);
+}
+
+void Driver::RunKey(Args& a) {
+  const Key key = keyNamed(a.Word("a KEY"));
+  a.End();
+  world_.KeyEvent(key, true);
+  world_.KeyEvent(key, false);
+}
+
+void Driver::RunKeyDown(Args& a) {
+  const Key key = keyNamed(a.Word("a KEY"));
+  a.End();
+  world_.KeyEvent(key, true);
+}
+
+void Driver::RunKeyUp(Args& a) {
+  const Key key = keyNamed(a.Word("a KEY"));
+  a.End();
+  world_.KeyEvent(key, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// The layout pass (anchors, lists, scrolling) and which control a press reaches.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+
+namespace {
+
+using engine::Rect;
+using engine::UiRect;
+using engine::Vec2;
+
+constexpr Rect kScreen{0, 0, 540, 960};
+
+engine::SceneObject& Box(engine::SceneObject& parent, const char* name, Rect r) {
+  auto& o = parent.CreateChild(name);
+  o.AddComponent<UiRect>().SetBox(r.x, r.y, r.w, r.h);
+  return o;
+}
+
+TEST(Layout, AnchorsPlaceBoxesInTheirParent) {
+  struct Case {
+    const char* what;
+    std::function<void(UiRect&)> set;
+    Rect want;
+  };
+  const Case cases[] = {
+      {"box", [](UiRect& r) { r.SetBox(10, 20, 100, 50); }, {110, 220, 100, 50}},
+      {"fill", [](UiRect& r) { r.Fill(5); }, {105, 205, 190, 90}},
+      {"centred top", [](UiRect& r) { r.SetAnchored({0.5f, 0}, {0.5f, 0}, {0, 10}, {60, 20}); }, {170, 210, 60, 20}},
+      {"bottom right", [](UiRect& r) { r.SetAnchored({1, 1}, {1, 1}, {0, 0}, {30, 30}); }, {270, 270, 30, 30}},
+      {"row", [](UiRect& r) { r.SetRow(40, 25, 10, 20); }, {110, 240, 170, 25}},
+  };
+  for (const Case& c : cases) {
+    engine::World world;
+    auto& parent = world.CreateObject("Parent");
+    parent.AddComponent<UiRect>().SetBox(100, 200, 200, 100);
+    c.set(parent.CreateChild("Child").AddComponent<UiRect>());
+    engine::ComputeLayout(world, kScreen);
+    EXPECT_EQ(world.Find("Child")->GetComponent<UiRect>()->rect, c.want) << c.what;
+  }
+}
+
+TEST(Layout, ObjectsWithoutABoxPassTheirParentsOn) {
+  engine::World world;
+  auto& panel = Box(world.CreateObject("Root"), "Panel", {50, 60, 200, 100});
+  auto& group = panel.CreateChild("Group");
+  group.CreateChild("Inner").AddComponent<UiRect>().Fill();
+  engine::ComputeLayout(world, kScreen);
+  EXPECT_EQ(world.Find("Inner")->GetComponent<UiRect>()->rect, (Rect{50, 60, 200, 100}));
+}
+
+struct ListFixture {
+  engine::World world;
+  engine::VerticalList* list = nullptr;
+  ListFixture(int rows, float rowHeight) {
+    auto& box = Box(world.CreateObject("Root"), "List", {0, 100, 300, 200});
+    list = &box.AddComponent<engine::VerticalList>();
+    list->spacing = 10;
+    list->paddingTop = 5;
+    list->paddingBottom = 5;
+    list->paddingLeft = 20;
+    for (int i = 0; i < rows; ++i) {
+      auto& row = box.CreateChild("Row" + std::to_string(i));
+      row.AddComponent<UiRect>().SetRow(0, rowHeight);
+      row.AddComponent<engine::Button>();
+    }
+  }
+  Rect RowRect(int i) { return world.Find("Row" + std::to_string(i))->GetComponent<UiRect>()->rect; }
+};
+
+TEST(Layout, ListStacksItsShownRowsAndSkipsHiddenOnes) {
+  ListFixture f(4, 40);
+  f.world.Find("Row1")->SetShown(false);
+  engine::ComputeLayout(f.world, kScreen);
+  EXPECT_EQ(f.RowRect(0), (Rect{20, 105, 280, 40}));
+  EXPECT_EQ(f.RowRect(2), (Rect{20, 155, 280, 40}));
+  EXPECT_EQ(f.RowRect(3), (Rect{20, 205, 280, 40}));
+  EXPECT_FLOAT_EQ(f.list->ContentHeight(), 5 + 40 * 3 + 10 * 2 + 5);
+  EXPECT_FLOAT_EQ(f.list->MaxScroll(), 0);
+}
+
+TEST(Layout, ScrollIsKeptWithinTheOverflow) {
+  struct Case {
+    float scroll;
+    float kept;
+  };
+  // 10 rows of 40 with 10 between and 5 of padding at each end: 500 of content in 200.
+  for (Case c : {Case{-50, 0}, Case{120, 120}, Case{300, 300}, Case{1000, 300}}) {
+    ListFixture f(10, 40);
+    f.list->scroll = c.scroll;
+    engine::ComputeLayout(f.world, kScreen);
+    EXPECT_FLOAT_EQ(f.list->scroll, c.kept) << c.scroll;
+    EXPECT_FLOAT_EQ(f.RowRect(0).y, 105 - c.kept) << c.scroll;
+  }
+}
+
+TEST(Layout, RowsScrolledOutOfTheListCannotBePressed) {
+  ListFixture f(10, 40);
+  f.list->scroll = 100;
+  engine::ComputeLayout(f.world, kScreen);
+  // Row 0 now sits at y 5..45, above the list's box (100..300).
+  EXPECT_EQ(engine::HitTest(f.world, {40, 20}), nullptr);
+  EXPECT_EQ(engine::HitTest(f.world, {40, 115}), f.world.Find("Row2"));
+}
+
+// Screen > Button (with a label and an icon) and, drawn later, a Panel over part of it.
+struct PressFixture {
+  engine::World world;
+  engine::SceneObject* button;
+  engine::SceneObject* panel;
+  PressFixture() {
+    auto& screen = world.CreateObject("Screen");
+    screen.AddComponent<UiRect>().Fill();
+    button = &Box(screen, "Button", {100, 100, 200, 80});
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    Box(*button, "Label", {0, 0, 200, 80}).AddComponent<engine::Text>().text = "Buy";
+    Box(*button, "Icon", {0, 0, 40, 80}).AddComponent<engine::Image>();
+    panel = &Box(screen, "Panel", {250, 50, 200, 300});
+    panel->AddComponent<engine::Image>();
+    engine::ComputeLayout(world, kScreen);
+  }
+};
+
+TEST(HitTest, FindsTheControlThatTakesThePress) {
+  struct Case {
+    Vec2 at;
+    const char* want;  // null: nothing takes it
+  };
+  const Case cases[] = {
+      {{200, 140}, "Button"},  // over the label, which does not take presses
+      {{110, 140}, "Button"},  // over the icon, an image inside the button
+      {{280, 140}, nullptr},   // the panel is drawn over the button there
+      {{50, 50}, nullptr},     // nothing there
+  };
+  for (const Case& c : cases) {
+    PressFixture f;
+    engine::SceneObject* hit = engine::HitTest(f.world, c.at);
+    EXPECT_EQ(hit, c.want ? f.world.Find(c.want) : nullptr) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST(HitTest, PanelThatLetsPressesThroughOrIsHiddenDoesNotBlock) {
+  PressFixture f;
+  f.panel->GetComponent<engine::Image>()->blocksPointer = false;
+  EXPECT_EQ(engine::HitTest(f.world, {280, 140}), f.button);
+  f.panel->GetComponent<engine::Image>()->blocksPointer = true;
+  f.panel->SetShown(false);
+  EXPECT_EQ(engine::HitTest(f.world, {280, 140}), f.button);
+  f.button->SetShown(false);
+  EXPECT_EQ(engine::HitTest(f.world, {200, 140}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The random source: ranges, empty ranges, repeatable seeds.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/Random.h"
+
+namespace {
+
+TEST(Random, EmptyRangesGiveTheirStart) {
+  engine::Random r;
+  EXPECT_EQ(r.Range(4, 4), 4);
+  EXPECT_EQ(r.Range(4, 2), 4);
+  EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
+  EXPECT_EQ(r.Range(2.5f, 1.0f), 2.5f);
+}
+
+TEST(Random, IntegersStayInTheHalfOpenRangeAndReachBothEnds) {
+  engine::Random r;
+  r.Seed(7);
+  std::set<int32_t> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int32_t v = r.Range(-3, 3);
+    ASSERT_GE(v, -3);
+    ASSERT_LT(v, 3);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen, (std::set<int32_t>{-3, -2, -1, 0, 1, 2}));
+  // The widest range does not overflow.
+  const int32_t wide = r.Range(INT32_MIN, INT32_MAX);
+  EXPECT_LT(wide, INT32_MAX);
+}
+
+TEST(Random, FloatsStayInTheClosedRange) {
+  engine::Random r;
+  r.Seed(11);
+  float lo = 10, hi = -10;
+  for (int i = 0; i < 20000; ++i) {
+    const float v = r.Range(-1.0f, 1.0f);
+    ASSERT_GE(v, -1.0f);
+    ASSERT_LE(v, 1.0f);
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  EXPECT_LT(lo, -0.99f);
+  EXPECT_GT(hi, 0.99f);
+}
+
+TEST(Random, SameSeedSameSequence) {
+  engine::Random a, b;
+  a.Seed(42);
+  b.Seed(42);
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    ASSERT_EQ(a.Range(0.0f, 1.0f), b.Range(0.0f, 1.0f));
+  }
+  a.Seed(42);
+  engine::Random c;
+  c.Seed(42);
+  EXPECT_EQ(a.Range(0, 1 << 30), c.Range(0, 1 << 30));
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ Driver::Command Driver::Find(std::string_view name) {
       {"key", &Driver::RunKey},
       {"key-down", &Driver::RunKeyDown},
       {"key-up", &Driver::RunKeyUp},
+      {"send", &Driver::RunSend},
       {"advance", &Driver::RunAdvance},
       {"frames", &Driver::RunFrames},
       {"wait-until", &Driver::RunWaitUntil},

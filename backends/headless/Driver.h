@@ -99,6 +99,7 @@ class Driver {
   void RunKey(Args& a);
   void RunKeyDown(Args& a);
   void RunKeyUp(Args& a);
+  void RunSend(Args& a);
 
   // Looking at the scene and the store (DriverInspect.cpp).
   SceneObject& Object(const std::string& path);

@@ -116,4 +116,14 @@ void Driver::RunKeyUp(Args& a) {
   world_.KeyEvent(key, false);
 }
 
+void Driver::RunSend(Args& a) {
+  const std::string path = a.Word("a PATH and a MESSAGE");
+  const std::string message = a.Word("a MESSAGE");
+  const std::string arg = a.RestOrEmpty();
+  SceneObject& o = Object(path);
+  // A text argument travels as std::string; without one the message carries nothing.
+  const int answered = arg.empty() ? o.Broadcast(message) : o.Broadcast(message, std::any(arg));
+  if (answered == 0) throw CommandError("nothing under " + Quoted(path) + " answers " + Quoted(message));
+}
+
 }  // namespace engine

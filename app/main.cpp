@@ -1,9 +1,7 @@
 // forjaria: the game's executable. It opens the store and the log, registers the
 // scenes and starts one, then plays it in a window or, with --headless, under the driver.
 //
-// The game's scenes come from game/scenes/GameScenes.h (RegisterGameScenes) when that
-// header exists; the start scene is "MainScene" once it is registered, else the engine's
-// "Demo". --scene picks another.
+// The game starts in "MainScene"; --scene picks another (the engine's "Demo" is there too).
 //
 // Exit codes: 0 normal, 1 a driver command failed, 2 a bad start (options, files).
 
@@ -23,10 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
 
-#if __has_include("game/scenes/GameScenes.h")
 #include "game/scenes/GameScenes.h"
-#define FORJARIA_HAS_GAME_SCENES 1
-#endif
 
 #ifdef FORJARIA_WITH_SDL
 #include "backends/sdl/SdlApp.h"
@@ -58,7 +53,7 @@ std::string StartScene(engine::World& world, const Options& o) {
     if (!world.HasScene(o.scene)) throw StartError("unknown scene \"" + o.scene + "\"");
     return o.scene;
   }
-  return world.HasScene("MainScene") ? "MainScene" : "Demo";
+  return "MainScene";
 }
 
 int Play(const Options& o) {
@@ -89,9 +84,7 @@ int Play(const Options& o) {
   if (o.seed) world.GetRandom().Seed(*o.seed);
 
   RegisterDemoScene(world);
-#ifdef FORJARIA_HAS_GAME_SCENES
   RegisterGameScenes(world);
-#endif
   const std::string scene = StartScene(world, o);
   world.LoadSceneNow(scene);
 

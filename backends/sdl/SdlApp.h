@@ -17,14 +17,27 @@ struct WindowOptions {
   int width = 540;   ///< initial window size in screen pixels (logical size is 540 x 960)
   int height = 960;
   std::string title = "Forjaria";
-  std::filesystem::path fontPath;  ///< empty: DejaVu Sans found at run time
-  int maxFps = 60;
+  std::filesystem::path fontPath;  ///< empty: FORJARIA_FONT, else DejaVu Sans found at run time
+  int maxFps = 60;                 ///< frames a second at most; 0 or less: no cap
+  bool vsync = true;               ///< wait for the display where it can be waited for
+  /// SDL render driver ("software", "opengl", ...). Empty: SDL_RENDER_DRIVER when set,
+  /// else the accelerated one unless its OpenGL is itself a software rasteriser (Xvfb's
+  /// llvmpipe costs more processor time than SDL's own software renderer).
+  std::string renderer;
+  /// SDL video driver ("x11", "wayland", "offscreen", ...). Empty: SDL_VIDEODRIVER when
+  /// set, else SDL's choice, except that a script run with no display uses "offscreen".
+  std::string videoDriver;
 };
 
 /// Opens the window and plays world until the window is closed, SIGINT or SIGTERM
-/// arrives, or the world closes. The closing hooks run exactly once. With a script, the
-/// driver runs its commands, stepping frames by hand while the window shows them, and
-/// the window closes at the end of the script. Returns the exit code.
+/// arrives, or the world closes. The closing hooks run exactly once. Minimising or
+/// hiding the window pauses the world (no frames run until it is back), restoring it
+/// resumes it; focus changes are focus events. With a script, the driver runs its
+/// commands, stepping frames by hand while the window shows them (only closing the
+/// window is taken from the user then, so that runs repeat), and the window closes at
+/// the end of the script. `screenshot FILE.png` writes the window's pixels as shown,
+/// letterbox bars included (540 x 960 at the default size). Returns the exit code: the
+/// driver's with a script, 1 when the window cannot be opened, else 0.
 int Run(World& world, const WindowOptions& options, std::istream* script = nullptr,
         std::string_view scriptName = "");
 

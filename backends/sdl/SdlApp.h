@@ -16,6 +16,9 @@ namespace engine::sdl {
 struct WindowOptions {
   int width = 540;   ///< initial window size in screen pixels (logical size is 540 x 960)
   int height = 960;
+  /// Shrinks the window to fit the display when it is too large for it. Scripted runs
+  /// keep the size asked for, so that their screenshots are the same everywhere.
+  bool fitDisplay = true;
   std::string title = "Forjaria";
   std::filesystem::path fontPath;  ///< empty: FORJARIA_FONT, else DejaVu Sans found at run time
   int maxFps = 60;                 ///< frames a second at most; 0 or less: no cap

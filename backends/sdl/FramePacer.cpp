@@ -1,0 +1,28 @@
+#include "backends/sdl/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace engine::sdl {
+
+FramePacer::FramePacer(int maxFps) {
+  if (maxFps > 0) budget_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / maxFps));
+}
+
+double FramePacer::BeginFrame() {
+  const Clock::time_point now = Clock::now();
+  double dt = budget_.count() > 0 ? std::chrono::duration<double>(budget_).count() : 1.0 / 60;
+  if (started_) dt = std::chrono::duration<double>(now - frameStart_).count();
+  if (!started_ || now > deadline_ + budget_) deadline_ = now;  // far behind: do not race to catch up
+  started_ = true;
+  frameStart_ = now;
+  deadline_ += budget_;
+  return std::clamp(dt, 0.0, kMaxStep);
+}
+
+void FramePacer::EndFrame() {
+  if (budget_.count() <= 0) return;
+  if (Clock::now() < deadline_) std::this_thread::sleep_until(deadline_);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+// Frame timing from real time: how long the last frame took, and a sleep that keeps the
+// loop at its frame cap so that an idle game leaves the processor alone.
+
+#include <chrono>
+
+namespace engine::sdl {
+
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  /// maxFps <= 0: no cap, no sleeping.
+  explicit FramePacer(int maxFps);
+  /// Starts a frame; returns the seconds since the previous one started (one frame's
+  /// budget for the first), at most kMaxStep so that a stall does not leap the game ahead.
+  double BeginFrame();
+  /// Sleeps out what is left of this frame's budget (nothing when late or uncapped).
+  void EndFrame();
+  /// Forgets the time spent away (after a pause): the next frame counts as one budget.
+  void Reset() { started_ = false; }
+
+  static constexpr double kMaxStep = 0.25;
+
+ private:
+  Clock::duration budget_{};
+  Clock::time_point frameStart_{};
+  Clock::time_point deadline_{};
+  bool started_ = false;
+};
+
+}  // namespace engine::sdl

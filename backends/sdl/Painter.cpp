@@ -1,0 +1,83 @@
+#include "backends/sdl/Painter.h"
+
+#include <cmath>
+
+#include "backends/sdl/FrameSignature.h"
+#include "backends/sdl/Geometry.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+// Past this many separate areas, or this share of the screen, one whole redraw is cheaper.
+constexpr size_t kMaxAreas = 6;
+constexpr float kMaxAreaShare = 0.5f;
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, FontFiles fonts, bool keepsPicture)
+    : renderer_(renderer),
+      keepsPicture_(keepsPicture),
+      discs_(renderer),
+      pictures_(renderer, keepsPicture),
+      texts_(renderer, std::move(fonts)),
+      brush_(renderer, discs_),
+      ui_(brush_, pictures_, texts_),
+      world_(brush_, pictures_) {}
+
+bool Painter::Prepare(World& world, double now) {
+  now_ = now;
+  ComputeLayout(world, kScreen);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const float scale = sx > 0 ? sx : 1;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  bars_ = std::fabs(kLogicalWidth * scale - static_cast<float>(ow)) >= 1 ||
+          std::fabs(kLogicalHeight * scale - static_cast<float>(oh)) >= 1;
+  brush_.SetScale(scale);
+  ui_.Collect(world, now);
+  FrameSignature backdrop;
+  backdrop.Add(ow);
+  backdrop.Add(oh);
+  backdrop.Add(ui_.CoversScreen());
+  if (!ui_.CoversScreen()) {
+    world_.Collect(world);
+    world_.Sign(backdrop);
+  }
+  backdrop_ = backdrop.Value();
+
+  full_ = !valid_ || !keepsPicture_ || backdrop_ != drawnBackdrop_;
+  if (full_) return true;
+  areas_ = ChangedAreas(drawn_, ui_.Drawn());
+  if (areas_.empty()) return false;
+  MergeAreas(areas_, kMaxAreas);
+  full_ = AreaOf(areas_) > kMaxAreaShare * kScreen.w * kScreen.h;
+  return true;
+}
+
+void Painter::Render() {
+  if (full_) areas_ = {kScreen};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The letterbox bars stay black; the game's area is drawn over completely.
+  if (full_ && bars_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (const Rect& area : areas_) {
+    brush_.SetArea(area);
+    if (!ui_.CoversScreen()) world_.Draw();
+    ui_.Draw(area);
+  }
+  brush_.SetArea({0, 0, 1e6f, 1e6f});
+  texts_.Evict(now_);
+  drawn_ = ui_.Drawn();
+  drawnBackdrop_ = backdrop_;
+  valid_ = true;
+  ++renders_;
+  fullRenders_ += full_;
+}
+
+}  // namespace engine::sdl

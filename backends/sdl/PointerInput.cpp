@@ -1,0 +1,105 @@
+#include "backends/sdl/PointerInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/WorldView.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+
+namespace engine::sdl {
+namespace {
+
+bool takesPress(const SceneObject& o) {
+  return std::any_of(o.Components().begin(), o.Components().end(),
+                     [](auto& c) { return c->enabled && c->ReceivesPointer(); });
+}
+
+bool under(const UiRect& r, Vec2 p) { return r.rect.Contains(p) && r.clip.Contains(p); }
+
+}  // namespace
+
+bool UiTakesPoint(World& world, Vec2 p) {
+  for (SceneObject* root : world.Roots())
+    for (SceneObject* o : root->Descendants(true)) {
+      auto* r = o->GetComponent<UiRect>();
+      if (!r || !under(*r, p)) continue;
+      auto* img = o->GetComponent<Image>();
+      if (takesPress(*o) || (img && img->blocksPointer)) return true;
+    }
+  return false;
+}
+
+void PointerInput::Press(Vec2 p) {
+  if (down_) Release(last_);
+  down_ = true;
+  dragging_ = false;
+  pressAt_ = last_ = p;
+  pressedIsSprite_ = false;
+  VerticalList* list = ListAt(world_, p);
+  list_ = list ? &list->Object() : nullptr;
+  SceneObject* target = HitTest(world_, p);
+  if (!target && !UiTakesPoint(world_, p))
+    if (auto view = MainView(world_)) {
+      target = SpriteControlAt(world_, *view, p);
+      pressedIsSprite_ = target != nullptr;
+    }
+  pressed_ = target;
+  if (target) world_.PointerDown(*target, {p, true});
+}
+
+void PointerInput::Move(Vec2 p) {
+  if (!down_) return;
+  SceneObject* listObject = list_.Get();
+  if (!dragging_ && listObject && std::fabs(p.y - pressAt_.y) > kDragThreshold) {
+    dragging_ = true;
+    // A drag is a scroll, not a click: the armed control lets go without acting.
+    if (SceneObject* armed = pressed_.Get()) world_.PointerUp(*armed, {p, false});
+    pressed_ = nullptr;
+    last_ = pressAt_;  // the list follows the pointer from where it was pressed
+  }
+  if (dragging_ && listObject)
+    if (auto* list = listObject->GetComponent<VerticalList>()) list->ScrollBy(last_.y - p.y);
+  last_ = p;
+}
+
+void PointerInput::Release(Vec2 p) {
+  if (!down_) return;
+  down_ = false;
+  dragging_ = false;
+  list_ = nullptr;
+  SceneObject* armed = pressed_.Get();
+  pressed_ = nullptr;
+  if (armed) world_.PointerUp(*armed, {p, IsOver(*armed, p)});
+}
+
+void PointerInput::Cancel() {
+  if (!down_) return;
+  down_ = false;
+  dragging_ = false;
+  list_ = nullptr;
+  SceneObject* armed = pressed_.Get();
+  pressed_ = nullptr;
+  if (armed) world_.PointerUp(*armed, {last_, false});
+}
+
+void PointerInput::Wheel(Vec2 p, float notches) {
+  if (VerticalList* list = ListAt(world_, p)) list->ScrollBy(-notches * kWheelStep);
+}
+
+bool PointerInput::IsOver(SceneObject& o, Vec2 p) const {
+  if (!o.ShownInHierarchy()) return false;
+  if (pressedIsSprite_) {
+    auto view = MainView(world_);
+    auto* sprite = o.GetComponent<Sprite>();
+    return view && sprite && SpriteContains(*sprite, *view, p);
+  }
+  auto* r = o.GetComponent<UiRect>();
+  return r && under(*r, p);
+}
+
+}  // namespace engine::sdl

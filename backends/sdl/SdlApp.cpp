@@ -1,0 +1,58 @@
+#include "backends/sdl/SdlApp.h"
+
+#include <iostream>
+
+#include "backends/headless/Driver.h"
+#include "backends/sdl/App.h"
+#include "backends/sdl/Signals.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+
+namespace engine::sdl {
+namespace {
+
+// The driver's frames, drawn in the window.
+class WindowHost : public DriverHost {
+ public:
+  explicit WindowHost(App& app) : app_(app) {}
+  void Frame(double dt) override { app_.ScriptFrame(dt); }
+  bool Screenshot(const std::filesystem::path& file, std::string& error) override {
+    return app_.Screenshot(file, error);
+  }
+
+ private:
+  App& app_;
+};
+
+}  // namespace
+
+int Run(World& world, const WindowOptions& asked, std::istream* script, std::string_view scriptName) {
+  SignalWatch signals;
+  WindowOptions options = asked;
+  if (script) options.fitDisplay = false;
+  int code = 0;
+  {
+    SdlLibraries libraries(options, script != nullptr);
+    App app(world, options);
+    std::string error = libraries.Error();
+    if (libraries.Ok() && app.Open(error)) {
+      if (script) {
+        // Scripted runs repeat: real time follows the driver's frames.
+        world.GetClocks().SetManualRealTime(true);
+        WindowHost host(app);
+        Driver driver(world, host, std::cout, std::cerr);
+        code = driver.RunScript(*script, scriptName.empty() ? "script" : scriptName);
+      } else {
+        app.Play();
+      }
+    } else {
+      log::Error(error);
+      code = 1;
+    }
+    // Whatever ended the run, the game closes (and saves) once.
+    if (!world.Closed()) world.Send(AppEvent::Close);
+  }
+  return code;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,136 @@
+// engine::sdl::Run as the game calls it: scripted through the driver, or played, with the
+// window's closing, minimising and signals ending or pausing the game properly.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sstream>
+
+#include "TestScreen.h"
+#include "WindowTestKit.h"
+#include "backends/sdl/SdlApp.h"
+#include "engine/scene/World.h"
+
+namespace forjaria_test {
+namespace {
+
+
+using engine::sdl::WindowOptions;
+
+// Does something on a given frame of play, and on pause and resume.
+class Stagehand : public engine::Cloneable<Stagehand> {
+ public:
+  int atFrame = 3;
+  std::function<void()> act, onPause, onResume;
+  void OnUpdate() override {
+    if (++frames_ == atFrame && act) act();
+  }
+  void OnPause() override {
+    if (onPause) onPause();
+  }
+  void OnResume() override {
+    if (onResume) onResume();
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadTestScreen(world);
+    SceneObject& o = world.CreateObject("Life");
+    o.AddComponent<LifeLog>(record);
+    hand = &o.AddComponent<Stagehand>();
+  }
+  using SceneObject = engine::SceneObject;
+
+  engine::World world;
+  std::shared_ptr<LifeRecord> record = std::make_shared<LifeRecord>();
+  Stagehand* hand = nullptr;
+};
+
+TEST_F(RunTest, AScriptClicksThroughTheDriverAndTakesAScreenshot) {
+  const auto file = OutputDir() / "scripted.png";
+  std::filesystem::remove(file);
+  std::istringstream script("frames 3\nclick Canvas/Button\nclick Canvas/Button/Caption\nframes 2\nscreenshot " +
+                            file.string() + "\ntext CountLabel\nquit\n");
+  ::testing::internal::CaptureStdout();
+  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "click.txt");
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("Cliques: 2"), std::string::npos) << out;
+  Picture shot(file);
+  ASSERT_TRUE(shot.Ok());
+  EXPECT_EQ(shot.Width(), 540);
+  EXPECT_EQ(shot.Height(), 960);
+  EXPECT_GT(shot.DistinctColours(), 100u);
+  EXPECT_GT(shot.CountNear({40, 670, 460, 50}, {255, 255, 255, 255}, 30), 100) << "the count is drawn";
+  EXPECT_EQ(record->Count("close"), 1);
+  EXPECT_EQ(record->Count("destroy"), 1);
+}
+
+TEST_F(RunTest, AFailingCommandEndsTheScriptAndTheGameStillClosesOnce) {
+  std::istringstream script("frames 1\nclick Canvas/NoSuchThing\nframes 1\n");
+  ::testing::internal::CaptureStderr();
+  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "bad.txt");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("bad.txt:2"), std::string::npos) << err;
+  EXPECT_EQ(record->Count("close"), 1);
+}
+
+struct EndCase {
+  const char* name;
+  std::function<void()> end;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class Ending : public RunTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(Ending, PlayStopsAndTheClosingHooksRunOnce) {
+  hand->act = GetParam().end;
+  WindowOptions options;
+  options.maxFps = 0;
+  EXPECT_EQ(engine::sdl::Run(world, options), 0);
+  EXPECT_TRUE(world.Closed());
+  EXPECT_EQ(record->Count("close"), 1);
+  EXPECT_EQ(record->Count("destroy"), 1);
+  EXPECT_EQ(record->Count("pause"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Ending,
+    ::testing::Values(EndCase{"WindowClosed", [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+                      EndCase{"Quit", [] { PushQuit(); }},
+                      EndCase{"Sigterm", [] { std::raise(SIGTERM); }},
+                      EndCase{"Sigint", [] { std::raise(SIGINT); }}),
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
+
+TEST_F(RunTest, MinimisedThenRestoredPausesThenResumesThenCloses) {
+  // No window manager under Xvfb answers a minimise: the events a desktop sends are sent
+  // instead, each one once the game has answered the one before.
+  hand->act = [] { PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED); };
+  hand->onPause = [] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); };
+  hand->onResume = [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); };
+  WindowOptions options;
+  options.maxFps = 0;
+  EXPECT_EQ(engine::sdl::Run(world, options), 0);
+  EXPECT_EQ(record->hooks, (std::vector<std::string>{"pause", "resume", "close", "destroy"}));
+}
+
+TEST_F(RunTest, SignalsGoBackToWhatTheyWereAfterwards) {
+  hand->act = [] { PushQuit(); };
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  engine::sdl::Run(world, WindowOptions{});
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(before.sa_handler, after.sa_handler);
+}
+
+}  // namespace
+}  // namespace forjaria_test

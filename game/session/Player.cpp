@@ -38,6 +38,13 @@ void Player::StartByName(const std::any& arg, const DefinicoesItens::Mapa& catal
   }
   PlayerStats::stats->oQueEstavaMinerando = *code;
   (this->*start)();
+  // The current-action display says what is being made, as the crafting screens do.
+  engine::World& world = GetWorld();
+  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
+    if (auto* t = caption->GetComponent<engine::TextBase>(); t && MessagesTranslator::instance)
+      t->text = MessagesTranslator::instance->GetMessage(28);
+  if (engine::SceneObject* name = world.Find("CurrentAction"))
+    if (auto* t = name->GetComponent<engine::TextBase>()) t->text = catalogue.at(*code).GetNome();
 }
 
 void Player::OnStart() { GetWorld().SetKeepScreenOn(true); }

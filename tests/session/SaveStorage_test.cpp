@@ -9,6 +9,7 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/SaveLoad.h"
 #include "tests/session/SessionFixture.h"
+#include "tests/support/StoredMembers.h"
 
 namespace {
 
@@ -27,17 +28,8 @@ class SaveStorage : public SessionFixture {};
 TEST_F(SaveStorage, FreshRecordStoresItsFortyOneMembersInOrder) {
   PressStart();
   SaveLoad::Save();
-  const std::vector<std::string> expected = {
-      "pickaxeEquipada", "forcaExtra", "destrezaExtra", "baseSpeedOfAction", "autoSell", "expToLvl", "gold",
-      "totalGold", "totalMineriosMinerados", "totalBarrasForjadas", "totalEquipamentosForjados",
-      "totalEquipamentosRefinados", "miningLvl", "totalMiningLvl", "miningExp", "totalMiningExp", "smithingLvl",
-      "totalSmithingLvl", "smithingExp", "totalSmithingExp", "resets", "pontosGastar", "quantidadeIlhasMax",
-      "quantidadeDeActionSlots", "forca", "destreza", "ganancia", "sorte", "descoberta", "offlineTime",
-      "offlineEfficiency", "oresDescobertos", "porcentagemDeDescoberta", "tempoTotalSessao", "tempoOnline",
-      "whenGotOfflineString", "tempoTotalOffline", "oQueEstavaMinerando", "language", "inventarioLimpo",
-      "lastUpdate"};
   const std::string text = store().GetString("jsonStats");
-  EXPECT_EQ(memberNames(text), expected);
+  EXPECT_EQ(memberNames(text), fixture::kPlayerStatsMembers);
   EXPECT_EQ(text.find(' '), std::string::npos) << text;
   EXPECT_EQ(store().GetInt("excluirPrefs"), 1);
   auto value = *engine::json::Parse(text);

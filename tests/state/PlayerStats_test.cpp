@@ -10,6 +10,7 @@
 #include "engine/storage/Json.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "tests/support/StoredMembers.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -280,16 +281,8 @@ TEST_F(PlayerRecord, StoresItsFortyOneMembersInDeclarationOrder) {
   ASSERT_TRUE(parsed && parsed->is_object());
   std::vector<std::string> members;
   for (const auto& [name, value] : parsed->items()) members.push_back(name);
-  const std::vector<std::string> want = {
-      "pickaxeEquipada", "forcaExtra", "destrezaExtra", "baseSpeedOfAction", "autoSell", "expToLvl", "gold",
-      "totalGold", "totalMineriosMinerados", "totalBarrasForjadas", "totalEquipamentosForjados",
-      "totalEquipamentosRefinados", "miningLvl", "totalMiningLvl", "miningExp", "totalMiningExp", "smithingLvl",
-      "totalSmithingLvl", "smithingExp", "totalSmithingExp", "resets", "pontosGastar", "quantidadeIlhasMax",
-      "quantidadeDeActionSlots", "forca", "destreza", "ganancia", "sorte", "descoberta", "offlineTime",
-      "offlineEfficiency", "oresDescobertos", "porcentagemDeDescoberta", "tempoTotalSessao", "tempoOnline",
-      "whenGotOfflineString", "tempoTotalOffline", "oQueEstavaMinerando", "language", "inventarioLimpo",
-      "lastUpdate"};
-  EXPECT_EQ(members, want);
+
+  EXPECT_EQ(members, fixture::kPlayerStatsMembers);
 }
 
 TEST_F(PlayerRecord, ExtremeValuesComeBackAsTheyWere) {

@@ -95,11 +95,12 @@ std::string DefinicoesGerais::AtividadeOffline() {
   if (time > static_cast<float>(cap)) time = static_cast<float>(cap);
 
   // Halves go to the even neighbour (the default rounding mode).
-  const float actions = std::nearbyint(efficiency * (time / actionTime));
+  const float rounded = std::nearbyint(efficiency * (time / actionTime));
+  const int64_t actions = rounded >= 1e15f ? int64_t{1'000'000'000'000'000} : static_cast<int64_t>(rounded);
 
   const bool sell = stats.autoSell;
   int64_t units = 0, gold = 0, exp = 0;
-  for (int64_t i = 0; static_cast<float>(i) < actions; ++i) {
+  for (int64_t i = 0; i < actions; ++i) {
     int64_t made, g, e;
     if (kind == Kind::Refining) {
       const auto r = QuantidadeItensRefinados(code, grade, sell, "Equipamento");

@@ -1,24 +1,17 @@
-# The two commands a newcomer needs: `make play` and `make test`.
-BUILD ?= build
-JOBS ?= $(shell nproc)
+# Shortcuts for the scripts in scripts/ (which need nothing but bash on a fresh machine).
+.PHONY: play test build bench clean
 
-.PHONY: play test build deps bench clean
+build:
+	scripts/build
 
-deps:
-	scripts/install-deps
+play:
+	scripts/play
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS)
-
-play: build
-	$(BUILD)/app/forjaria
-
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+test:
+	scripts/test
 
 bench: build
-	scripts/run-benchmarks $(BUILD)
+	scripts/run-benchmarks $${BUILD:-build}
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $${BUILD:-build}

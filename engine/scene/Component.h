@@ -39,9 +39,11 @@ struct CloneMap {
 /// Base of every component. Hooks are called on the main thread by the frame loop:
 ///  - OnCreate when the component enters the scene (its object is added to the scene,
 ///    shown or hidden, or the component is added to an object already there);
-///  - OnStart once, on the first frame after creation in which its object is shown;
+///  - OnStart once, on the first frame after creation in which its object is active;
 ///  - OnUpdate each frame and OnFixedUpdate each 0.02 s physics step while the object is
-///    shown in the hierarchy and the component is enabled (started components only);
+///    active in the hierarchy and the component is enabled (started components only),
+///    shown or hidden: hiding stops drawing and pressing, not behaviour;
+///  - OnShow/OnHide when its object becomes shown or hidden in the hierarchy;
 ///  - the application hooks (paused, resumed, focus lost/regained, closed) for every
 ///    created component in the scene, shown or hidden;
 ///  - OnDestroy once, at the end of the frame in which its object was removed, or when
@@ -72,6 +74,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnTriggerEnter(const TriggerContact&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
+  /// The object became shown in the hierarchy (not called at creation).
+  virtual void OnShow() {}
+  /// The object became hidden in the hierarchy (not called at removal).
+  virtual void OnHide() {}
   /// True for controls that take pointer presses (hit testing stops at them).
   virtual bool ReceivesPointer() const { return false; }
   /// A key went down or up (no repeats), between frames; started, enabled components of

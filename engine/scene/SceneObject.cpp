@@ -19,8 +19,43 @@ SceneObject::~SceneObject() {
 
 bool SceneObject::ShownInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->shown_) return false;
+    if (!o->shown_ || !o->active_) return false;
   return true;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void SceneObject::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  const bool was = ShownInHierarchy();
+  shown_ = shown;
+  if (world_ && was != ShownInHierarchy()) NotifyShown(!was);
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active_ == active) return;
+  const bool was = ShownInHierarchy();
+  active_ = active;
+  if (world_ && was != ShownInHierarchy()) NotifyShown(!was);
+}
+
+void SceneObject::NotifyShown(bool shown) {
+  // Children hidden by their own flags did not change; their subtrees are skipped.
+  auto comps = components_;  // a hook may add components
+  for (auto& c : comps) {
+    if (!c->rt_.created || c->rt_.destroying || c->rt_.destroyed) continue;
+    if (shown)
+      c->OnShow();
+    else
+      c->OnHide();
+  }
+  auto children = children_;
+  for (auto& ch : children)
+    if (ch->shown_ && ch->active_ && !ch->destroyed_) ch->NotifyShown(shown);
 }
 
 SceneObject* SceneObject::Child(size_t index) const {
@@ -98,9 +133,15 @@ SceneObject* SceneObject::FindInTree(std::string_view name) {
 }
 
 void SceneObject::CollectTree(std::vector<SceneObject*>& out, bool shownOnly) {
-  if (shownOnly && !shown_) return;
+  if (shownOnly && (!shown_ || !active_)) return;
   out.push_back(this);
   for (auto& c : children_) c->CollectTree(out, shownOnly);
+}
+
+void SceneObject::CollectActive(std::vector<SceneObject*>& out) {
+  if (!active_) return;
+  out.push_back(this);
+  for (auto& c : children_) c->CollectActive(out);
 }
 
 std::vector<SceneObject*> SceneObject::Descendants(bool shownOnly) {
@@ -191,6 +232,7 @@ std::shared_ptr<SceneObject> SceneObject::CloneTree(CloneMap& map) const {
   auto copy = Create(name_);
   copy->tag_ = tag_;
   copy->shown_ = shown_;
+  copy->active_ = active_;
   copy->localPosition = localPosition;
   copy->localScale = localScale;
   copy->localRotation = localRotation;

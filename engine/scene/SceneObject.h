@@ -31,11 +31,20 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
-  /// Own shown flag (hidden objects and their children are not drawn nor updated).
+  /// Own shown flag. Hidden objects and their children are not laid out, drawn or
+  /// pressed, but their components keep their frame updates and routines.
   bool Shown() const { return shown_; }
-  void SetShown(bool shown) { shown_ = shown; }
-  /// Shown, and every ancestor shown too.
+  /// Changes the flag; components whose object becomes shown or hidden in the hierarchy
+  /// get OnShow/OnHide at once (created components only, each once per change).
+  void SetShown(bool shown);
+  /// Shown and active, and every ancestor too.
   bool ShownInHierarchy() const;
+  /// Own active flag. Inactive objects and their children are hidden too, and their
+  /// components neither start nor update until the object is active again.
+  bool Active() const { return active_; }
+  void SetActive(bool active);
+  /// Active, and every ancestor active too.
+  bool ActiveInHierarchy() const;
 
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
@@ -130,10 +139,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void EnterWorld(World* world);
   std::shared_ptr<SceneObject> DetachFromParent();
   void CollectTree(std::vector<SceneObject*>& out, bool shownOnly);
+  void CollectActive(std::vector<SceneObject*>& out);
+  void NotifyShown(bool shown);
 
   std::string name_;
   std::string tag_;
   bool shown_ = true;
+  bool active_ = true;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
   SceneObject* parent_ = nullptr;

@@ -49,7 +49,7 @@ void World::RunStarts() {
   for (size_t i = 0; i < n; ++i) {
     auto c = pendingStart_[i].lock();
     if (!c || c->rt_.destroyed || c->rt_.started) continue;
-    if (!c->owner_->ShownInHierarchy() || !c->enabled) {
+    if (!c->owner_->ActiveInHierarchy() || !c->enabled) {
       waiting.push_back(c);
       continue;
     }
@@ -60,13 +60,20 @@ void World::RunStarts() {
   pendingStart_ = std::move(waiting);
 }
 
-void World::Snapshot(bool shownOnly) {
+void World::Snapshot(bool activeOnly) {
   snapshot_.clear();
+  std::vector<SceneObject*> objects;
   for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
-    for (auto& top : root->children_)
-      for (SceneObject* o : top->Descendants(shownOnly))
+    for (auto& top : root->children_) {
+      objects.clear();
+      if (activeOnly)
+        top->CollectActive(objects);
+      else
+        top->CollectTree(objects, false);
+      for (SceneObject* o : objects)
         for (auto& c : o->components_)
           if (c->rt_.created && !c->rt_.destroyed) snapshot_.push_back(c);
+    }
 }
 
 void World::Step(double dt) {
@@ -79,14 +86,14 @@ void World::Step(double dt) {
     fixedAccumulator_ -= kFixedStep;
     Snapshot(true);
     for (auto& c : snapshot_)
-      if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ShownInHierarchy()) c->OnFixedUpdate();
+      if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ActiveInHierarchy()) c->OnFixedUpdate();
     snapshot_.clear();
     if (physics_.step) physics_.step(kFixedStep);
   }
 
   Snapshot(true);
   for (auto& c : snapshot_)
-    if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ShownInHierarchy()) c->OnUpdate();
+    if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ActiveInHierarchy()) c->OnUpdate();
   const double now = clocks_.FrameTimeExact();
   const uint64_t frame = clocks_.FrameCount();
   for (auto& c : snapshot_) {

@@ -112,7 +112,7 @@ class World {
   friend class SceneObject;
   void Created(Component& c);
   void RunStarts();
-  void Snapshot(bool shownOnly);
+  void Snapshot(bool activeOnly);
   void EndOfFrame();
   void DestroyNow(SceneObject& object);
   void DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots);

@@ -50,18 +50,47 @@ TEST(Lifecycle, MadeDuringAFrameStartsOnTheNextOne) {
   EXPECT_EQ(*j, (Lines{"late:create", "late:start", "late:update"}));
 }
 
-TEST(Lifecycle, HiddenObjectIsCreatedButStartsOnlyOnceShown) {
+TEST(Lifecycle, HiddenIsNotStoppedButInactiveIs) {
   engine::World world;
   Journal j = probe::NewJournal();
-  auto& panel = world.CreateObject("Panel");
-  panel.SetShown(false);
-  panel.CreateChild("Inner").AddComponent<Probe>(j, "inner");
+  auto& hidden = world.CreateObject("Hidden");
+  hidden.SetShown(false);
+  hidden.CreateChild("Inner").AddComponent<Probe>(j, "hidden");
+  auto& inactive = world.CreateObject("Inactive");
+  inactive.SetActive(false);
+  inactive.CreateChild("Inner").AddComponent<Probe>(j, "inactive");
   world.Step(kDt);
   world.Step(kDt);
-  EXPECT_EQ(*j, Lines{"inner:create"});
-  panel.SetShown(true);
+  EXPECT_EQ(*j, (Lines{"hidden:create", "inactive:create", "hidden:start", "hidden:update", "hidden:update"}));
+  EXPECT_FALSE(inactive.FindChild("Inner")->ShownInHierarchy());
+  j->clear();
+  inactive.SetActive(true);
   world.Step(kDt);
-  EXPECT_EQ(*j, (Lines{"inner:create", "inner:start", "inner:update"}));
+  EXPECT_EQ(*j, (Lines{"inactive:show", "inactive:start", "hidden:update", "inactive:update"}));
+}
+
+TEST(Lifecycle, ShowAndHideFireOncePerChangeInTheHierarchy) {
+  engine::World world;
+  Journal j = probe::NewJournal();
+  auto& holder = world.CreateObject("Holder");
+  holder.AddComponent<Probe>(j, "holder");
+  auto& inner = holder.CreateChild("Inner");
+  inner.AddComponent<Probe>(j, "inner");
+  auto& closed = holder.CreateChild("Closed");
+  closed.SetShown(false);
+  closed.AddComponent<Probe>(j, "closed");
+  j->clear();
+  holder.SetShown(false);
+  holder.SetShown(false);  // no change, no hook
+  EXPECT_EQ(*j, (Lines{"holder:hide", "inner:hide"}));
+  j->clear();
+  inner.SetShown(false);  // already hidden through its parent
+  holder.SetShown(true);
+  EXPECT_EQ(*j, Lines{"holder:show"});
+  j->clear();
+  inner.SetShown(true);
+  closed.SetShown(true);
+  EXPECT_EQ(*j, (Lines{"inner:show", "closed:show"}));
 }
 
 TEST(Lifecycle, DisabledComponentWaitsToStartAndGetsNoFrames) {
@@ -107,12 +136,12 @@ TEST(Lifecycle, RemovalWaitsForTheEndOfTheFrame) {
 TEST(Lifecycle, ObjectRemovedBeforeItStartedStillGetsItsDestroyHook) {
   engine::World world;
   Journal j = probe::NewJournal();
-  auto& hidden = world.CreateObject("Hidden");
-  hidden.SetShown(false);
-  hidden.AddComponent<Probe>(j, "hidden");
-  world.Destroy(hidden);
+  auto& inactive = world.CreateObject("Inactive");
+  inactive.SetActive(false);
+  inactive.AddComponent<Probe>(j, "inactive");
+  world.Destroy(inactive);
   world.Step(kDt);
-  EXPECT_EQ(*j, (Lines{"hidden:create", "hidden:destroy"}));
+  EXPECT_EQ(*j, (Lines{"inactive:create", "inactive:destroy"}));
 }
 
 }  // namespace

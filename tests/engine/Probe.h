@@ -29,6 +29,8 @@ class Probe : public engine::Cloneable<Probe> {
   void OnFocusGained() override { Note("focus"); }
   void OnClose() override { Note("close"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnShow() override { Note("show"); }
+  void OnHide() override { Note("hide"); }
 
  private:
   void Note(const char* hook) { journal_->push_back(name_ + ":" + hook); }

@@ -79,16 +79,23 @@ TEST(Routine, EndsWhenItsComponentIsDestroyed) {
   EXPECT_FALSE(woke);
 }
 
-TEST(Routine, PausesWhileItsObjectIsHidden) {
+TEST(Routine, KeepsWaitingWhileHiddenAndPausesWhileInactive) {
   engine::World world;
   bool woke = false, gone = false;
   auto& r = AddRunner(world);
   r.StartRoutine(WaitThen(1, [&] { woke = true; }, &gone));
-  r.Object().SetShown(false);
+  r.Object().SetActive(false);
   world.Step(2);
   EXPECT_FALSE(woke);
-  r.Object().SetShown(true);
+  r.Object().SetActive(true);
   world.Step(0.1);
+  EXPECT_TRUE(woke);
+
+  woke = false;
+  r.StartRoutine(WaitThen(1, [&] { woke = true; }, &gone));
+  r.Object().SetShown(false);
+  world.Step(0.6);
+  world.Step(0.6);
   EXPECT_TRUE(woke);
 }
 

@@ -25,6 +25,18 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_A: return Key::A;
     case SDL_SCANCODE_S: return Key::S;
     case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1: return Key::Num1;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2: return Key::Num2;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3: return Key::Num3;
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4: return Key::Num4;
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_KP_5: return Key::Num5;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return Key::Shift;
     default: return std::nullopt;
   }
 }

@@ -1,5 +1,7 @@
-// The game scene: the game's data holders, the player record and session, and the
-// screens. Later screens are added here as they are built.
+// The game scene: the game's data holders, the player record and session, and the main
+// screen's frame. The frame's bands, top to bottom: banner, header, action bar, feed,
+// content (one holder at a time, sub-tabs above grouped holders), tab bar. Each band and
+// screen is built by a file of its own (Screens.h).
 
 #include <string>
 
@@ -11,49 +13,50 @@
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MainNavigation.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/Screens.h"
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/OpenClosePanels.h"
 
 namespace {
 
 using engine::Rect;
 using engine::SceneObject;
 
-// Labels whose text follows the label table are bound to it by position.
-struct Labels {
-  UiTranslator& translator;
-  engine::Text& Bind(engine::Text& text, int index) {
-    if (translator.objetosATraduzir.size() <= static_cast<size_t>(index))
-      translator.objetosATraduzir.resize(static_cast<size_t>(index) + 1);
-    translator.objetosATraduzir[static_cast<size_t>(index)] = &text;
-    text.text = GameData::LabelEn(index);
-    return text;
-  }
-};
+// The bands of the 540 x 960 canvas.
+constexpr float kBannerH = 50;
+constexpr float kHeaderY = kBannerH, kHeaderH = 90;
+constexpr float kActionY = kHeaderY + kHeaderH, kActionH = 110;
+constexpr float kFeedY = kActionY + kActionH, kFeedH = 70;
+constexpr float kTabBarH = 84, kTabBarY = 960 - kTabBarH;
+constexpr float kContentY = kFeedY + kFeedH, kContentH = kTabBarY - kContentY;
+constexpr float kSubTabH = 52;
 
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
-  SceneObject& panel = kit::Panel(canvas, "ActionPanel", {20, 100, 500, 190}, kit::kPanel);
-  labels.Bind(kit::Label(panel, "CurrentActionText", {20, 14, 460, 30}, "", 22, kit::kTextDim), LabelIndex::NoActionRunning);
-  kit::Label(panel, "CurrentAction", {20, 46, 460, 40}, "", 30, kit::kText).bold = true;
+  SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
+  labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
+              LabelIndex::NoActionRunning);
+  kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
 
-  SceneObject& back = kit::Panel(panel, "ProgressBarBack", {20, 96, 460, 30}, kit::kPanelDark, 8);
-  SceneObject& fill = kit::Panel(back, "ProgressBar", {0, 0, 460, 30}, kit::kAccent, 8);
+  SceneObject& back = kit::Panel(panel, "ProgressBarBack", {16, 64, 330, 28}, kit::kPanelDark, 8);
+  SceneObject& fill = kit::Panel(back, "ProgressBar", {0, 0, 330, 28}, kit::kAccent, 8);
   auto& bar = *fill.GetComponent<engine::Image>();
   bar.drawType = engine::DrawType::Filled;
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.fillOrigin = 0;
   bar.fillAmount = 0;
-  auto& pct = kit::Label(back, "ProgressBarPorcentagem", {0, 0, 460, 30}, "0%", 20);
+  auto& pct = kit::Label(back, "ProgressBarPorcentagem", {0, 0, 330, 28}, "0%", 18);
   player.progressBar = &bar;
   player.progressBarPorcentagem = &pct;
 
-  SceneObject& toggle = kit::Panel(panel, "AutoSellToggle", {20, 140, 36, 36}, kit::kPanelDark, 8);
+  SceneObject& toggle = kit::Panel(panel, "AutoSellToggle", {360, 60, 36, 36}, kit::kPanelDark, 8);
   toggle.AddComponent<engine::Toggle>();
   kit::Panel(toggle, "AutoSellCheck", {7, 7, 22, 22}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer = false;
   toggle.AddComponent<AutoSellSwitch>();
-  labels.Bind(kit::Label(panel, "AutoSellText", {66, 140, 300, 36}, "", 22, kit::kText, engine::HAlign::Left),
+  labels.Bind(kit::Label(panel, "AutoSellText", {402, 60, 118, 36}, "", 18, kit::kText, engine::HAlign::Left),
               LabelIndex::AutoSell);
 }
 
@@ -73,28 +76,145 @@ void buildStartPanel(SceneObject& canvas, Player& player, Labels& labels) {
   player.startPanel = &panel;
 }
 
+SceneObject& band(SceneObject& canvas, const char* name, float y, float h) {
+  SceneObject& o = canvas.CreateChild(name);
+  o.AddComponent<engine::UiRect>().SetBox(0, y, 540, h);
+  return o;
+}
+
+SceneObject& holder(SceneObject& panels, const char* name, bool underSubTabs) {
+  SceneObject& o = panels.CreateChild(name);
+  const float top = underSubTabs ? kSubTabH : 0;
+  o.AddComponent<engine::UiRect>().SetBox(0, top, 540, kContentH - top);
+  o.SetShown(false);
+  return o;
+}
+
+engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, int label, Labels& labels) {
+  const float w = 540.0f / 5;
+  engine::Button& b = kit::ButtonWithText(bar, name, {static_cast<float>(index) * w + 3, 6, w - 6, kTabBarH - 12}, "", kit::kPanelDark, 20);
+  labels.Bind(*kit::Caption(b), label);
+  return b.Object();
+}
+
+engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t index, size_t count, int label,
+                               Labels& labels) {
+  const float w = 540.0f / static_cast<float>(count);
+  engine::Button& b = kit::ButtonWithText(strip, name, {static_cast<float>(index) * w + 4, 4, w - 8, kSubTabH - 8}, "", kit::kPanelDark, 20);
+  labels.Bind(*kit::Caption(b), label);
+  return b.Object();
+}
+
 }  // namespace
 
-void BuildMainScene(engine::World&, engine::SceneObject& root) {
+void ComingSoon(ScreenContext& ctx, SceneObject& holder) {
+  // Not bound to the table: one entry re-labels one text, and these lines are temporary.
+  (void)ctx;
+  kit::Label(holder, holder.Name() + "Coming", {20, 40, 500, 40}, GameData::LabelEn(LabelIndex::ComingSoon), 24,
+             kit::kTextDim);
+}
+
+void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   // The data holders come first: everything after them may read the catalogue and tables.
   SceneObject& data = root.CreateChild("GameData");
   data.AddComponent<JsonReference>().oresJson = GameData::OresText();
   data.AddComponent<MessagesTranslator>().messegesJsonAsset = GameData::MessagesText();
   auto& translator = data.AddComponent<UiTranslator>();
   translator.languagesJsonAsset = GameData::LabelsText();
-  Labels labels{translator};
 
   SceneObject& playerObject = root.CreateChild("Player");
-  playerObject.AddComponent<PlayerStats>();
+  auto& stats = playerObject.AddComponent<PlayerStats>();
   Player& player = playerObject.AddComponent<Player>();
 
   SceneObject& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<engine::UiRect>().Fill();
   canvas.AddComponent<engine::Image>().color = kit::kBackground;
-  SceneObject& header = kit::Panel(canvas, "Header", {0, 0, 540, 80}, kit::kPanelDark, 0);
-  labels.Bind(kit::Label(header, "Title", {20, 0, 500, 80}, "", 40, kit::kAccent), LabelIndex::GameTitle).bold = true;
-  buildActionPanel(canvas, player, labels);
-  buildStartPanel(canvas, player, labels);  // last: drawn over everything until the game starts
+
+  // The overlay layer is made first so that screens can put panels on it, and moved over
+  // everything once the screens are built.
+  SceneObject& overlays = canvas.CreateChild("Overlays");
+  overlays.AddComponent<engine::UiRect>().Fill();
+  ScreenContext ctx{world, root, canvas, overlays, player, stats, Labels{translator}};
+
+  SceneObject& bannerBand = band(canvas, "BannerBand", 0, kBannerH);
+  BuildBannerBand(ctx, bannerBand);
+  SceneObject& header = band(canvas, "Header", kHeaderY, kHeaderH);
+  BuildHeaderBand(ctx, header);
+  buildActionPanel(canvas, player, ctx.labels);
+  SceneObject& feed = band(canvas, "FeedBand", kFeedY, kFeedH);
+  BuildFeedBand(ctx, feed);
+
+  // Content: the holders, one shown at a time; inactive until the game has started, so that
+  // what reads the record when it starts reads the restored one.
+  SceneObject& content = band(canvas, "Content", kContentY, kContentH);
+  SceneObject& subTabBar = content.CreateChild("SubTabBar");
+  subTabBar.AddComponent<engine::UiRect>().SetBox(0, 0, 540, kSubTabH);
+  SceneObject& panels = content.CreateChild("MainParentPanels");
+  panels.AddComponent<engine::UiRect>().Fill();
+  auto& switcher = panels.AddComponent<OpenClosePanels>();
+  switcher.mainParentPanel = panels;
+
+  SceneObject& mining = holder(panels, "MiningHolder", false);
+  SceneObject& smelt = holder(panels, "SmithingHolder", true);
+  SceneObject& forge = holder(panels, "ForgingHolder", true);
+  SceneObject& refine = holder(panels, "RefiningHolder", true);
+  SceneObject& status = holder(panels, "StatusHolder", true);
+  SceneObject& equipment = holder(panels, "EquipmentHolder", true);
+  SceneObject& inventory = holder(panels, "InventoryHolder", true);
+  SceneObject& statistics = holder(panels, "StatisticsHolder", true);
+  SceneObject& map = holder(panels, "MapHolder", false);
+  SceneObject& settings = holder(panels, "SettingsHolder", false);
+  mining.SetShown(true);
+  BuildMiningScreen(ctx, mining);
+  BuildSmithingScreen(ctx, smelt);
+  BuildForgingScreen(ctx, forge);
+  BuildRefiningScreen(ctx, refine);
+  BuildStatusScreen(ctx, status);
+  BuildEquipmentScreen(ctx, equipment);
+  BuildInventoryScreen(ctx, inventory);
+  BuildStatisticsScreen(ctx, statistics);
+  BuildMapScreen(ctx, map);
+  BuildSettingsScreen(ctx, settings);
+
+  SceneObject& tabBar = kit::Panel(canvas, "TabBar", {0, kTabBarY, 540, kTabBarH}, kit::kPanelDark, 0);
+  auto& nav = tabBar.AddComponent<MainNavigation>();
+  nav.panels = &switcher;
+  nav.settingsHolder = settings;
+  nav.settingsButton = header.FindInTree("SettingsButton");
+  nav.overlays = overlays;
+  auto strip = [&](const char* name) -> SceneObject& {
+    SceneObject& o = subTabBar.CreateChild(name);
+    o.AddComponent<engine::UiRect>().Fill();
+    o.SetShown(false);
+    return o;
+  };
+  SceneObject& smithyTabs = strip("SmithySubTabs");
+  SceneObject& heroTabs = strip("HeroSubTabs");
+  SceneObject& bagTabs = strip("BagSubTabs");
+  using Sub = MainNavigation::SubTab;
+  nav.tabs = {
+      {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, ctx.labels), {}, {Sub{{}, mining}}},
+      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, ctx.labels), smithyTabs,
+       {Sub{subTabButton(smithyTabs, "SubTabSmelt", 0, 3, LabelIndex::SubTabSmelt, ctx.labels), smelt},
+        Sub{subTabButton(smithyTabs, "SubTabForge", 1, 3, LabelIndex::SubTabForge, ctx.labels), forge},
+        Sub{subTabButton(smithyTabs, "SubTabRefine", 2, 3, LabelIndex::SubTabRefine, ctx.labels), refine}}},
+      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, ctx.labels), heroTabs,
+       {Sub{subTabButton(heroTabs, "SubTabAttributes", 0, 2, LabelIndex::SubTabAttributes, ctx.labels), status},
+        Sub{subTabButton(heroTabs, "SubTabEquipment", 1, 2, LabelIndex::TabEquipment, ctx.labels), equipment}}},
+      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, ctx.labels), bagTabs,
+       {Sub{subTabButton(bagTabs, "SubTabInventory", 0, 2, LabelIndex::TabInventory, ctx.labels), inventory},
+        Sub{subTabButton(bagTabs, "SubTabStatistics", 1, 2, LabelIndex::TabStatistics, ctx.labels), statistics}}},
+      {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, ctx.labels), {}, {Sub{{}, map}}},
+  };
+
+  BuildOverlays(ctx);
+  overlays.MoveToLast();
+  // Inactive until the start has restored the game.
+  for (SceneObject* o : {&header, &feed, &content}) {
+    o->SetActive(false);
+    player.activateOnStart.push_back(*o);
+  }
+  buildStartPanel(canvas, player, ctx.labels);  // last: drawn over everything until the game starts
 }
 
 void RegisterGameScenes(engine::World& world) {

@@ -57,6 +57,7 @@ void Player::RemapRefs(const engine::CloneMap& map) {
   progressBar.Remap(map);
   loading.Remap(map);
   startPanel.Remap(map);
+  for (auto& o : activateOnStart) o.Remap(map);
 }
 
 float Player::Now() const { return GetWorld().GetClocks().FrameTime(); }
@@ -77,6 +78,8 @@ void Player::LoadOffline() {
   DefinicoesGerais::LoadOfflineActivity();
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);
   gameStarted = true;
+  for (auto& o : activateOnStart)
+    if (engine::SceneObject* part = o.Get()) part->SetActive(true);
 }
 
 void Player::StartTimer() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clocks.h"
@@ -25,6 +26,8 @@ class Player : public engine::Cloneable<Player> {
   engine::Ref<engine::Image> progressBar;
   engine::Ref<engine::TextBase> loading;
   engine::ObjectRef startPanel;
+  /// Parts of the screen kept inactive until the start has restored the game.
+  std::vector<engine::ObjectRef> activateOnStart;
 
   bool smithing = false;
   bool forging = false;

@@ -1,0 +1,29 @@
+#pragma once
+// The builders of the game scene's bands and screens, one file each, so that screens can
+// grow side by side. A holder arrives sized to its place; builders fill it.
+
+#include "engine/scene/SceneObject.h"
+#include "game/scenes/ScreenContext.h"
+
+// Bands of the frame, top to bottom.
+void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band);  // BannerBand.cpp
+void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band);  // HeaderBand.cpp
+void BuildFeedBand(ScreenContext& ctx, engine::SceneObject& band);    // FeedBand.cpp
+
+// Screens, each in its holder under "MainParentPanels".
+void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder);      // MiningScreen.cpp
+void BuildSmithingScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SmithyScreens.cpp
+void BuildForgingScreen(ScreenContext& ctx, engine::SceneObject& holder);     // SmithyScreens.cpp
+void BuildRefiningScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SmithyScreens.cpp
+void BuildStatusScreen(ScreenContext& ctx, engine::SceneObject& holder);      // StatusScreen.cpp
+void BuildEquipmentScreen(ScreenContext& ctx, engine::SceneObject& holder);   // EquipmentScreen.cpp
+void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);   // BagScreens.cpp
+void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // BagScreens.cpp
+void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);         // MapScreen.cpp
+void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SettingsScreen.cpp
+
+/// Overlays that sit over every band (the "Overlays" layer, after the screens).
+void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp
+
+/// The short line an empty holder shows until its screen is built.
+void ComingSoon(ScreenContext& ctx, engine::SceneObject& holder);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/commands/GameCommands.h"
 #include "backends/headless/Driver.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
@@ -85,6 +86,7 @@ int Play(const Options& o) {
 
   RegisterDemoScene(world);
   RegisterGameScenes(world);
+  RegisterGameCommands();
   const std::string scene = StartScene(world, o);
   world.LoadSceneNow(scene);
 

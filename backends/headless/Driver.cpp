@@ -62,6 +62,18 @@ Driver::Command Driver::Find(std::string_view name) {
   return it == commands.end() ? nullptr : it->second;
 }
 
+namespace {
+std::map<std::string, Driver::Extension, std::less<>>& extensions() {
+  static std::map<std::string, Driver::Extension, std::less<>> added;
+  return added;
+}
+}  // namespace
+
+void Driver::AddCommand(std::string name, Extension command) {
+  if (Find(name)) return;
+  extensions()[std::move(name)] = std::move(command);
+}
+
 bool Driver::RunLine(std::string_view line, int lineNumber, std::string_view scriptName) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
@@ -73,9 +85,15 @@ bool Driver::RunLine(std::string_view line, int lineNumber, std::string_view scr
   try {
     if (world_.Closed()) throw CommandError("the game has closed");
     const Command command = Find(name);
-    if (!command) throw CommandError("unknown command");
     Args args(rest);
-    (this->*command)(args);
+    if (command) {
+      (this->*command)(args);
+    } else if (auto it = extensions().find(name); it != extensions().end()) {
+      it->second(world_, args, out_);
+      out_.flush();
+    } else {
+      throw CommandError("unknown command");
+    }
   } catch (const std::exception& e) {
     error = e.what();
   } catch (...) {

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -65,6 +66,12 @@ class Driver {
   int RunScript(std::istream& in, std::string_view scriptName);
   /// A `quit` command was run (or the world closed).
   bool QuitRequested() const { return quit_; }
+
+  /// A command the game adds (the engine's driver knows no game rules): it reads its
+  /// arguments from args, writes its output lines to out, and throws CommandError (or any
+  /// exception) to fail. Registered before scripts run; a built-in name cannot be replaced.
+  using Extension = std::function<void(World& world, Args& args, std::ostream& out)>;
+  static void AddCommand(std::string name, Extension command);
 
  private:
   using Command = void (Driver::*)(Args&);

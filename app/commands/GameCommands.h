@@ -1,0 +1,5 @@
+#pragma once
+// Driver commands that know the game (the engine's driver knows none of its rules).
+
+/// Adds every game command to the driver. Call once, before a script runs.
+void RegisterGameCommands();

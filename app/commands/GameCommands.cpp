@@ -1,4 +1,6 @@
 #include "app/commands/GameCommands.h"
 
 // Each feature adds its commands in a file of its own here and is called from this list.
-void RegisterGameCommands() {}
+void RegisterGameCommands() {
+  RegisterSaveTextCommands();
+}

@@ -3,3 +3,5 @@
 
 /// Adds every game command to the driver. Call once, before a script runs.
 void RegisterGameCommands();
+
+void RegisterSaveTextCommands();  // SaveTextCommands.cpp

@@ -16,6 +16,7 @@
 #include "game/scenes/MainNavigation.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/session/AutoSave.h"
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
@@ -125,6 +126,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& playerObject = root.CreateChild("Player");
   auto& stats = playerObject.AddComponent<PlayerStats>();
   Player& player = playerObject.AddComponent<Player>();
+  playerObject.AddComponent<AutoSave>();
 
   SceneObject& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<engine::UiRect>().Fill();

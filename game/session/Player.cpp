@@ -23,6 +23,7 @@ void Player::OnCreate() {
   // Each game scene counts its own session, so no second reaches tempoOnline twice.
   voltaDaSessao = RealSeconds();
   Listen("DeleteSave", [this](const std::any&) { DeleteSave(); });
+  Listen("SaveMoment", [this](const std::any&) { SaveFunc(); });
   // What the crafting screens do, reachable by name too (scripts, testers): store the
   // item's code as the action in progress, then start it.
   Listen("Smithing", [this](const std::any& arg) { StartByName(arg, DefinicoesItens::barras(), &Player::Smithing); });

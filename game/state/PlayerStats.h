@@ -187,8 +187,11 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t GetTempoOnline() const { return tempoOnline; }
   void SetWhenGotOffline(engine::UtcTime when);
   engine::UtcTime GetWhengotOffline() const { return whenGotOffline; }
-  /// Seconds since whenGotOffline, also kept in tempoTotalOffline.
+  /// Seconds since whenGotOffline, also kept in tempoTotalOffline; 0 when that moment lies
+  /// in the future (clockWentBack is then set).
   int32_t TempoTotalOffline();
+  /// The stored moment of leaving was found in the future (not stored; said once).
+  bool clockWentBack = false;
 
   // Other fields.
   const std::string& GetPickEquipada() const { return pickaxeEquipada; }

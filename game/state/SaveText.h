@@ -1,0 +1,42 @@
+#pragma once
+// A whole saved game as one line of text, to copy to another machine or keep by hand:
+// "FORJARIA1:" and the base64 of the zlib-compressed JSON object of the stored keys. The
+// number lets a later format refuse or convert an older text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/PrefStore.h"
+
+namespace SaveText {
+
+/// The format this build writes, and the newest it reads.
+inline constexpr int kVersion = 1;
+/// Longest text an import reads; a real save is a few hundred kilobytes at most.
+inline constexpr size_t kMaxText = 16u << 20;
+/// Largest save an import unpacks to.
+inline constexpr size_t kMaxUnpacked = 64u << 20;
+
+/// The stored keys of a game, in the order they are written.
+const std::vector<std::string>& Keys();
+
+/// The stored game of store as one line (the keys present, in Keys() order).
+std::string Export(const engine::PrefStore& store);
+
+/// What an import found: the keys to write, or why the text was refused.
+struct Checked {
+  bool ok = false;
+  std::string error;  ///< a sentence for the player when !ok
+  std::vector<engine::PrefEntry> entries;
+};
+
+/// Checks text whole: the marker, the format number, base64, zlib, the JSON object, each key
+/// known and of its kind, each stored text readable JSON. Nothing is written.
+Checked Check(std::string_view text);
+
+/// Replaces the stored game with entries as one save moment: the game's keys that entries lack
+/// go, other keys of the store stay.
+void Apply(engine::PrefStore& store, const std::vector<engine::PrefEntry>& entries);
+
+}  // namespace SaveText

@@ -3,4 +3,5 @@
 // Each feature adds its commands in a file of its own here and is called from this list.
 void RegisterGameCommands() {
   RegisterSaveTextCommands();
+  RegisterBackupCommands();
 }

@@ -5,3 +5,4 @@
 void RegisterGameCommands();
 
 void RegisterSaveTextCommands();  // SaveTextCommands.cpp
+void RegisterBackupCommands();    // BackupCommands.cpp

@@ -1,6 +1,6 @@
 // Driver commands for the save as text: `export FILE` writes the stored game as one line,
-// `import FILE` checks a save text whole and, when it is good, replaces the game with it
-// (no confirmation: the driver confirms by itself).
+// `import FILE` checks a save text whole and, when it is good, replaces the game with it,
+// the game in play kept as a backup first (no confirmation: the driver confirms by itself).
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +10,7 @@
 #include "backends/headless/Driver.h"
 #include "engine/scene/World.h"
 #include "game/session/AutoSave.h"
+#include "game/session/Backups.h"
 #include "game/session/ReplaceGame.h"
 #include "game/state/SaveText.h"
 
@@ -35,6 +36,7 @@ void importCommand(engine::World& world, engine::Args& args, std::ostream& out) 
   text.resize(static_cast<size_t>(f.gcount()));
   const SaveText::Checked checked = SaveText::Check(text);
   if (!checked.ok) throw engine::CommandError(checked.error);
+  Backups::KeepCurrent(world);
   ReplaceGame(world, checked.entries, true);
   out << "imported " << file << '\n';
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/storage/StoreTables.h"
 #include "engine/time/Clocks.h"
 
 namespace engine {
@@ -48,7 +49,15 @@ class World {
   Random& GetRandom() { return random_; }
   /// The preference store (an in-memory one until SetStore is called).
   PrefStore& Store() { return *store_; }
-  void SetStore(std::unique_ptr<PrefStore> store) { store_ = std::move(store); }
+  void SetStore(std::unique_ptr<PrefStore> store) {
+    tables_.reset();
+    store_ = std::move(store);
+  }
+  /// The tables beside the preference keys in the store's database (opened on first use).
+  StoreTables& Tables() {
+    if (!tables_) tables_ = OpenStoreTables(*store_);
+    return *tables_;
+  }
   /// Keeping the device screen awake (the window backend honours it).
   void SetKeepScreenOn(bool on) { keepScreenOn_ = on; }
   bool KeepScreenOn() const { return keepScreenOn_; }
@@ -123,6 +132,7 @@ class World {
   Clocks clocks_;
   Random random_;
   std::unique_ptr<PrefStore> store_;
+  std::unique_ptr<StoreTables> tables_;
   bool keepScreenOn_ = false;
   PhysicsHooks physics_;
   double fixedAccumulator_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "game/session/Backups.h"
 #include "game/session/Player.h"
 
 void AutoSave::SaveNow(engine::World& world) {
@@ -14,11 +15,20 @@ void AutoSave::OnUpdate() {
   engine::World& world = GetWorld();
   const double now = world.GetClocks().FrameTimeExact();
   if (!player || !player->gameStarted) {
-    due_ = -1;
+    due_ = backupDue_ = -1;
     return;
   }
-  if (due_ < 0) due_ = now + kInterval;
+  if (due_ < 0) {
+    // The game as it was stored when this session began.
+    Backups::Take(world);
+    due_ = now + kInterval;
+    backupDue_ = now + Backups::kEvery;
+  }
   if (now < due_) return;
   due_ = now + kInterval;
   SaveNow(world);
+  if (now >= backupDue_) {
+    backupDue_ = now + Backups::kEvery;
+    Backups::Take(world);
+  }
 }

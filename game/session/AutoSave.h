@@ -2,7 +2,8 @@
 // Saves the game every 30 seconds of play, so that a crash, a power cut or a killed process
 // loses at most the last half minute. An autosave is the same save moment as a pause: every
 // component that saves answers the message "SaveMoment", and their writes land as one
-// transaction. Nothing is written before the game has started.
+// transaction. Nothing is written before the game has started. The stored game also becomes
+// a backup generation once per start and then every 10 minutes of play.
 
 #include "engine/scene/Component.h"
 
@@ -18,5 +19,6 @@ class AutoSave : public engine::Cloneable<AutoSave> {
   void OnUpdate() override;
 
  private:
-  double due_ = -1;  // frame-clock time of the next save; set once the game has started
+  double due_ = -1;        // frame-clock time of the next save; set once the game has started
+  double backupDue_ = -1;  // frame-clock time of the next backup generation
 };

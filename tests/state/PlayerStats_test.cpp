@@ -312,7 +312,8 @@ TEST_F(PlayerRecord, TimeAwayIsCountedFromWhenTheGameWasLeft) {
   EXPECT_EQ(s.TempoTotalOffline(), 3600);
   EXPECT_EQ(s.tempoTotalOffline, 3600);
   s.SetWhenGotOffline(fixture::Utc("2026-03-01T12:00:30Z"));  // a clock set back
-  EXPECT_EQ(s.TempoTotalOffline(), -30);
+  EXPECT_EQ(s.TempoTotalOffline(), 0) << "a leaving moment in the future credits nothing";
+  EXPECT_TRUE(s.clockWentBack);
 }
 
 TEST_F(PlayerRecord, SmallAccessors) {

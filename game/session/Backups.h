@@ -1,0 +1,42 @@
+#pragma once
+// Rolling backups of the stored game: the last 8 save moments kept as generations (the
+// game's keys, whole) in a table of their own in the store's database. At most one new
+// generation per start and one per 10 minutes of play; restoring one first keeps the game
+// in play as a generation, so a restore can be undone.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+class Backups {
+ public:
+  static constexpr size_t kKeep = 8;
+  static constexpr double kEvery = 600;  ///< seconds of play between two generations
+  static constexpr const char* kTable = "backups";
+
+  struct Info {
+    int n = 0;         ///< 1 = newest
+    std::string key;   ///< the row's key
+    std::string when;  ///< ISO 8601 UTC
+    uint64_t gold = 0;
+    int32_t miningLvl = 0;
+    int32_t smithingLvl = 0;
+  };
+
+  /// Keeps the stored game (as the store holds it now) as the newest generation and drops
+  /// the oldest beyond kKeep. Nothing when the store holds no game.
+  static bool Take(engine::World& world);
+  /// The generations, newest first.
+  static std::vector<Info> List(engine::World& world);
+  /// Replaces the game with generation n of List (1 = newest), keeping the game in play as
+  /// a generation first. False when there is no such generation or it cannot be read.
+  static bool Restore(engine::World& world, int n, bool now = false);
+  /// Saves the game in play and keeps it as the newest generation (before it is replaced).
+  static void KeepCurrent(engine::World& world);
+  /// Removes every generation.
+  static void Clear(engine::World& world);
+  /// The generations as the driver's `backups` prints them: a JSON list, newest first.
+  static std::string ListJson(engine::World& world);
+};

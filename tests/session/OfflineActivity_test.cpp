@@ -99,7 +99,7 @@ TEST_F(OfflineActivity, ClockMovedBackProducesNothing) {
   LeftAgo(-3600, "B0");
   DefinicoesGerais::LoadOfflineActivity();
   EXPECT_EQ(bronzeBars(), 0);
-  EXPECT_EQ(stats().tempoTotalOffline, -3600);
+  EXPECT_EQ(stats().tempoTotalOffline, 0) << "a leaving moment in the future counts as no time away";
   EXPECT_EQ(stats().oQueEstavaMinerando, "");
 }
 

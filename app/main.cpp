@@ -23,6 +23,8 @@
 #include "engine/storage/PrefStore.h"
 
 #include "game/scenes/GameScenes.h"
+#include "game/session/Backups.h"
+#include "game/state/SaveText.h"
 
 #ifdef FORJARIA_WITH_SDL
 #include "backends/sdl/SdlApp.h"
@@ -42,6 +44,7 @@ struct Options {
   std::string assets;
   std::string font;
   std::string log;
+  std::string import;
 };
 
 // A start that cannot go on: main prints "forjaria: <what>" and exits with 2.
@@ -55,6 +58,21 @@ std::string StartScene(engine::World& world, const Options& o) {
     return o.scene;
   }
   return "MainScene";
+}
+
+// --import FILE: a save text replaces the stored game before anything starts; the game that
+// was there is kept as a backup first. A text that is not a good save changes nothing.
+void ImportSave(engine::World& world, const std::string& file) {
+  std::ifstream f(file, std::ios::binary);
+  if (!f) throw StartError("cannot read the save text " + file);
+  std::string text(SaveText::kMaxText + 1, '\0');
+  f.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(f.gcount()));
+  const SaveText::Checked checked = SaveText::Check(text);
+  if (!checked.ok) throw StartError(file + ": " + checked.error);
+  Backups::Take(world);
+  SaveText::Apply(world.Store(), checked.entries);
+  engine::log::Info("imported the saved game of " + file);
 }
 
 int Play(const Options& o) {
@@ -83,6 +101,8 @@ int Play(const Options& o) {
   // A run under the driver repeats: the real-time clock follows the frames from 0.
   if (o.headless) world.GetClocks().SetRealTime(0);
   if (o.seed) world.GetRandom().Seed(*o.seed);
+
+  if (!o.import.empty()) ImportSave(world, o.import);
 
   RegisterDemoScene(world);
   RegisterGameScenes(world);
@@ -117,6 +137,8 @@ int main(int argc, char** argv) {
   app.add_option("--scene", o.scene, "The scene to start in")->type_name("NAME");
   app.add_option("--assets", o.assets, "The folder of data files and pictures")->type_name("DIR");
   app.add_option("--font", o.font, "The font file to draw texts with")->type_name("PATH");
+  app.add_option("--import", o.import, "Replace the stored game with a save text (the old one is kept as a backup)")
+      ->type_name("FILE");
   app.add_option("--log", o.log, "The log file (default: forjaria.log beside the store)")->type_name("FILE");
   try {
     app.parse(argc, argv);

@@ -34,6 +34,11 @@ class MemoryTables final : public StoreTables {
     if (t == tables_.end()) return {};
     return {t->second.begin(), t->second.end()};
   }
+  std::vector<std::string> Keys(std::string_view table) const override {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Rows(table)) out.push_back(k);
+    return out;
+  }
   void Delete(std::string_view table, std::string_view key) override {
     if (auto t = tables_.find(table); t != tables_.end())
       if (auto r = t->second.find(key); r != t->second.end()) t->second.erase(r);
@@ -70,6 +75,13 @@ class SqliteTables final : public StoreTables {
     if (!Exists(table)) return out;
     Query("SELECT key, value FROM \"" + Name(table) + "\" ORDER BY key", std::nullopt,
           [&](sqlite3_stmt* s) { out.emplace_back(Column(s, 0), Column(s, 1)); });
+    return out;
+  }
+  std::vector<std::string> Keys(std::string_view table) const override {
+    std::vector<std::string> out;
+    if (!Exists(table)) return out;
+    Query("SELECT key FROM \"" + Name(table) + "\" ORDER BY key", std::nullopt,
+          [&](sqlite3_stmt* s) { out.push_back(Column(s, 0)); });
     return out;
   }
   void Delete(std::string_view table, std::string_view key) override {

@@ -23,6 +23,8 @@ class StoreTables {
   virtual std::optional<std::string> Get(std::string_view table, std::string_view key) const = 0;
   /// Every row of table as (key, value), in ascending key order.
   virtual std::vector<std::pair<std::string, std::string>> Rows(std::string_view table) const = 0;
+  /// The keys of table's rows, in ascending order (without reading their values).
+  virtual std::vector<std::string> Keys(std::string_view table) const = 0;
   /// Removes one row; an absent one is fine.
   virtual void Delete(std::string_view table, std::string_view key) = 0;
   /// Removes every row of table.

@@ -51,12 +51,12 @@ bool Backups::Take(engine::World& world) {
   row["keys"] = std::move(keys);
 
   engine::StoreTables& tables = world.Tables();
-  auto rows = tables.Rows(kTable);
+  auto rowKeys = tables.Keys(kTable);
   uint64_t next = 1;
-  if (!rows.empty()) next = std::strtoull(rows.back().first.c_str(), nullptr, 10) + 1;
+  if (!rowKeys.empty()) next = std::strtoull(rowKeys.back().c_str(), nullptr, 10) + 1;
   tables.Put(kTable, RowKey(next), row.dump());
-  rows = tables.Rows(kTable);
-  for (size_t i = 0; i + kKeep < rows.size(); ++i) tables.Delete(kTable, rows[i].first);
+  rowKeys.push_back(RowKey(next));
+  for (size_t i = 0; i + kKeep < rowKeys.size(); ++i) tables.Delete(kTable, rowKeys[i]);
   engine::log::Debug("backup taken: " + RowKey(next));
   return true;
 }

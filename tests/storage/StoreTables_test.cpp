@@ -34,6 +34,7 @@ void Exercise(engine::PrefStore& store) {
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_EQ(tables->Rows("backups").size(), 2u) << "deleting the keys leaves the tables";
 
+  EXPECT_EQ(tables->Keys("backups"), (std::vector<std::string>{"0001", "0002"}));
   tables->Delete("backups", "0001");
   EXPECT_EQ(tables->Rows("backups"), (Rows{{"0002", "b2"}}));
   tables->Clear("backups");

@@ -8,6 +8,7 @@
 #include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/session/ResumeWork.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -76,7 +77,9 @@ void Player::StartGame() {
 
 void Player::LoadOffline() {
   PlayerStats::stats->Load();
+  const std::string left = PlayerStats::stats->oQueEstavaMinerando;
   DefinicoesGerais::LoadOfflineActivity();
+  resumed = ResumeWork(*this, left);
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);
   gameStarted = true;
   for (auto& o : activateOnStart)

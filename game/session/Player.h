@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/session/ResumeWork.h"
 
 class Player : public engine::Cloneable<Player> {
  public:
@@ -49,6 +50,9 @@ class Player : public engine::Cloneable<Player> {
   bool startClicked = false;
   int32_t countLoad = 0;
   std::string dot;
+
+  /// What the start did with the action stored as running when the game was left.
+  ResumeResult resumed = ResumeResult::Nothing;
 
   void StartGame();
   void LoadOffline();

@@ -21,6 +21,7 @@ void Player::OnCreate() {
   }
   instance = this;
   focusSince = GetWorld().GetClocks().UtcNow();
+  focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
   // Each game scene counts its own session, so no second reaches tempoOnline twice.
   voltaDaSessao = RealSeconds();
   Listen("DeleteSave", [this](const std::any&) { DeleteSave(); });
@@ -76,8 +77,13 @@ void Player::StartGame() {
 }
 
 void Player::LoadOffline() {
-  PlayerStats::stats->Load();
-  const std::string left = PlayerStats::stats->oQueEstavaMinerando;
+  PlayerStats& stats = *PlayerStats::stats.Get();
+  // The switch takes the stored value; a game stored without one keeps the switch's, so
+  // that the switch and the offline selling agree either way.
+  stats.autoSell = autoSell;
+  stats.Load();
+  autoSell = stats.autoSell;
+  const std::string left = stats.oQueEstavaMinerando;
   DefinicoesGerais::LoadOfflineActivity();
   resumed = ResumeWork(*this, left);
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);

@@ -91,6 +91,11 @@ class Player : public engine::Cloneable<Player> {
  private:
   void StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
   void StartTimer();
+  /// Every session field back at its start value (a deleted game).
+  void ResetSession();
   float Now() const;
   int32_t RealSeconds() const;
+
+  // Frame-clock time when focus was lost: frames that ran since were played, not away.
+  double focusLostFrame_ = 0;
 };

@@ -1,6 +1,8 @@
 // The session's ties to stored state and to the application's life: saving, the
 // application events, the reset and the deletion of the stored game.
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -46,13 +48,26 @@ void Player::OnResume() {
 void Player::OnFocusLost() {
   const engine::UtcTime now = GetWorld().GetClocks().UtcNow();
   focusSince = now;
+  focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
   if (PlayerStats* stats = PlayerStats::stats.Get()) stats->SetWhenGotOffline(now);
 }
 
 void Player::OnFocusGained() {
-  const int32_t away = DefinicoesGerais::TimeOffline(focusSince);
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  // A desktop window behind another keeps running frames: that time was played live and
+  // is not credited again. Only the time no frame simulated (a suspended machine, a
+  // phone in the background) counts as time away.
+  const double played = std::max(0.0, GetWorld().GetClocks().FrameTimeExact() - focusLostFrame_);
+  const engine::UtcTime left =
+      focusSince + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(played));
+  const int32_t away = DefinicoesGerais::TimeOffline(left);
   if (away < 10) return;
+  stats->SetWhenGotOffline(left);  // the settlement counts its time from here
   const std::string summary = DefinicoesGerais::AtividadeOffline();
+  // The settlement consumes the stored action, but the action goes on running: the next
+  // save must store it, or a later absence would credit nothing.
+  if (smithing || forging || refining) stats->oQueEstavaMinerando = currentAction;
   std::string opening;
   if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
   engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
@@ -80,15 +95,35 @@ void Player::DeleteSave() {
   GetWorld().Store().DeleteAll();
   stats->DeleteStats();
   stats->Load();
-  // A fresh game: nothing of the deleted one stays in memory to be written back, and the
-  // start control restores the (now empty) store again.
-  stats->SetStats();
+  // A fresh game, as on a fresh install: nothing of the deleted one stays in memory to be
+  // written back, and the start control restores the (now empty) store again.
+  stats->StartValues();
   PlayerStats::newInventario = std::make_unique<NewInventario>();
-  ClearCurrentAction();
-  gameStarted = false;
-  startClicked = false;
+  ResetSession();
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(true);
   engine::log::Debug("save deleted");
+}
+
+void Player::ResetSession() {
+  smithing = forging = refining = false;
+  currentAction = "";
+  iCode = "";
+  iMelhoria = -1;
+  baseTimeAction = 0.1f;
+  nextAction = timeFromLastAction = porcentagemAcao = 0;
+  tempoTotalSessao = 0;
+  voltaDaSessao = RealSeconds();
+  lostFocus = false;
+  focusSince = GetWorld().GetClocks().UtcNow();
+  focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
+  actionPanel = true;
+  autoSell = true;
+  gameStarted = startClicked = false;
+  countLoad = 0;
+  dot = "";
+  if (engine::Image* bar = progressBar.Get()) bar->fillAmount = 0;
+  if (engine::TextBase* label = progressBarPorcentagem.Get()) label->text = "0%";
+  if (engine::TextBase* label = loading.Get()) label->text = "";
 }
 
 void Player::SetGold(int32_t x) {

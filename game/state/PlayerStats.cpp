@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -94,6 +95,40 @@ void PlayerStats::DeleteStats() {
   miningLvl = smithingLvl = 2;
   gold = totalGold = 0;
   ResetAtributos();
+}
+
+namespace {
+
+// Visits the stored fields of two records side by side: a fresh record's fields are
+// collected, then assigned in the same order.
+struct CollectFields {
+  std::vector<void*> fields;
+  template <class T>
+  void operator()(const char*, T& field) {
+    fields.push_back(&field);
+  }
+};
+struct AssignFields {
+  const std::vector<void*>& from;
+  size_t next = 0;
+  template <class T>
+  void operator()(const char*, T& field) {
+    field = *static_cast<const T*>(from[next++]);
+  }
+};
+
+}  // namespace
+
+void PlayerStats::StartValues() {
+  PlayerStats fresh;
+  CollectFields collect;
+  fresh.Fields(collect);
+  const std::string keptLanguage = language;
+  AssignFields assign{collect.fields};
+  Fields(assign);
+  language = keptLanguage;
+  upouDeLvl = false;
+  SetWhenGotOffline(utcNow());
 }
 
 void PlayerStats::DeleteAll() {

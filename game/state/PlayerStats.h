@@ -129,6 +129,9 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   void ResetPlayer();
   void SetStatsDefault();
   void DeleteStats();
+  /// Every stored field at the value a newly made record has (a deleted game), the
+  /// moment left at now; the language in use and the sign-in are kept.
+  void StartValues();
   /// Empties the whole preference store, then DeleteStats.
   void DeleteAll();
   /// Restores the stored record (with the save storage).

@@ -109,3 +109,123 @@ TEST_F(AppEvents, DeletingTheSaveGivesAFreshGame) {
   EXPECT_EQ(stats().quantidadeDeActionSlots, 1);
   EXPECT_EQ(inventario().qtdItem("Copper"), 0);
 }
+
+// Smithing Bronze Bars from plenty of copper, kept in the inventory.
+class FocusWhileSmithing : public AppEvents {
+ protected:
+  void SetUp() override {
+    AppEvents::SetUp();
+    PressStart();
+    player().AutoSellToogle();  // off: bars are kept, and the restart restores it off
+    inventario().addItem("Copper", 100000, "M0", "Minerio", 0);
+    stats().offlineTime = 100;       // long absences count in full...
+    stats().offlineEfficiency = 100;  // ...at full efficiency, so every credited second shows
+    player().Object().Broadcast("Smithing", std::any(std::string("B0")));
+    ASSERT_TRUE(player().smithing);
+  }
+  int64_t bars() { return inventario().qtdItem("Bronze Bar"); }
+};
+
+TEST_F(FocusWhileSmithing, OnlyTimeNoFrameSimulatedIsCreditedOnRegainingFocus) {
+  struct Case {
+    double played;  // seconds of frames while focus was away
+    double gap;     // seconds of wall time with no frames at all
+    bool settles;
+  } cases[] = {{60, 0, false}, {30, 9, false}, {30, 10, true}, {0, 3600, true}, {600, 0, false}};
+  for (const Case& c : cases) {
+    engine::log::ClearLines();
+    world.Send(engine::AppEvent::FocusLost);
+    world.Advance(c.played, 10);
+    Away(c.gap);
+    const int64_t live = bars();
+    world.Send(engine::AppEvent::FocusGained);
+    const bool settled = engine::log::Contains(MessagesTranslator::instance->GetMessage(11));
+    EXPECT_EQ(settled, c.settles) << c.played << " s played, " << c.gap << " s away";
+    if (!c.settles) EXPECT_EQ(bars(), live) << c.played << " s played, " << c.gap << " s away";
+    // Whatever was settled, the running action is still the stored one.
+    EXPECT_EQ(stats().oQueEstavaMinerando, "B0");
+  }
+}
+
+TEST_F(FocusWhileSmithing, ACreditedGapCountsOnlyTheUnsimulatedSeconds) {
+  // An hour of frames and then a 100-second gap: only the 100 seconds are credited.
+  world.Send(engine::AppEvent::FocusLost);
+  world.Advance(3600, 10);
+  Away(100);
+  const int64_t live = bars();
+  world.Send(engine::AppEvent::FocusGained);
+  EXPECT_EQ(stats().tempoTotalOffline, 100);
+  EXPECT_GT(bars(), live);
+}
+
+TEST_F(FocusWhileSmithing, AfterAFocusSettlementALaterAbsenceIsStillCredited) {
+  world.Send(engine::AppEvent::FocusLost);
+  Away(60);
+  world.Send(engine::AppEvent::FocusGained);
+  world.Send(engine::AppEvent::Pause);
+  auto saved = *engine::json::Parse(store().GetString("jsonStats"));
+  EXPECT_EQ(saved["oQueEstavaMinerando"], "B0");
+  world.Send(engine::AppEvent::Resume);
+
+  ReloadScene();  // the game is left (and saved) ...
+  Away(7200);     // ... and started again two hours later
+  PressStart();
+  EXPECT_GT(inventario().qtdItem("Bronze Bar"), 0) << "the two hours away made bars";
+}
+
+TEST_F(AppEvents, AfterADeletionEveryFieldIsAtItsStartValue) {
+  // A stored game in which every member differs from a new record's value.
+  PlayerStats fresh;
+  auto played = *engine::json::Parse(engine::json::ToText(fresh));
+  for (auto& [member, value] : played.items()) {
+    if (value.is_string()) value = "E3";
+    else if (value.is_boolean()) value = !value.get<bool>();
+    else if (value.is_number_integer()) value = value.get<int64_t>() + 7;
+    else value = value.get<double>() + 1.5;
+  }
+  played["whenGotOfflineString"] = "2026-03-01T11:00:00Z";
+  played["lastUpdate"] = "20";
+  played["language"] = "pt_br";
+  store().SetString("jsonStats", played.dump());
+  PressStart();
+  inventario().addItem("Copper", 40, "M0", "Minerio", 0);
+  player().Object().Broadcast("Smithing", std::any(std::string("B0")));
+  world.Advance(30, 10);
+
+  world.FindByPath("Player")->Broadcast("DeleteSave");
+  EXPECT_FALSE(player().smithing);
+  EXPECT_TRUE(player().autoSell);
+  EXPECT_EQ(player().tempoTotalSessao, 0);
+  PressStart();
+  world.Send(engine::AppEvent::Pause);
+
+  // What a fresh install stores at its first pause (the language shown stays as it is).
+  fresh.autoSell = true;  // the switch starts on
+  fresh.lastUpdate = "20";
+  fresh.language = "pt_br";
+  fresh.SetWhenGotOffline(world.GetClocks().UtcNow());
+  const auto expected = *engine::json::Parse(engine::json::ToText(fresh));
+  const auto stored = *engine::json::Parse(store().GetString("jsonStats"));
+  for (const auto& [member, value] : expected.items()) EXPECT_EQ(stored[member], value) << member;
+  for (const char* key : {"ores", "barras", "equipamentos"})
+    EXPECT_EQ(store().GetString(key), R"({"jsonList":[]})") << key;
+}
+
+TEST_F(AppEvents, TheAutoSellSwitchShowsAndUsesTheRestoredValue) {
+  store().SetString("jsonStats", R"({"autoSell":false,"lastUpdate":"20"})");
+  PressStart();
+  world.Step(0.25);
+  EXPECT_FALSE(player().autoSell);
+  EXPECT_FALSE(world.Find("AutoSellCheck")->Shown());
+  inventario().addItem("Copper", 100, "M0", "Minerio", 0);
+  player().Object().Broadcast("Smithing", std::any(std::string("B0")));
+  world.Advance(10, 4);
+  EXPECT_GT(inventario().qtdItem("Bronze Bar"), 0) << "kept, not sold";
+  EXPECT_EQ(stats().gold, 0u);
+}
+
+TEST_F(AppEvents, WithNothingStoredTheSwitchAndTheRecordAgreeOnAutoSell) {
+  PressStart();
+  EXPECT_TRUE(player().autoSell);
+  EXPECT_TRUE(stats().autoSell);
+}

@@ -87,8 +87,9 @@ bool App::PlayFrame() {
   const double dt = pacer_.BeginFrame();
   PumpEvents(true);
   if (CloseIfAsked()) return false;
-  if (hidden_) {
-    // Nothing to show: sleep until the window comes back (or a signal, within a moment).
+  if (background_) {
+    // The system has stopped the application: sleep until it comes back (or a signal,
+    // within a moment).
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 250)) Handle(e, true);
     pacer_.Reset();
@@ -100,7 +101,8 @@ bool App::PlayFrame() {
   }
   world_.Step(dt);
   if (world_.Closed()) return false;
-  DrawAndPresent();
+  // A minimised window goes on playing (an idle game earns while out of sight), unseen.
+  if (!hidden_) DrawAndPresent();
   pacer_.EndFrame();
   return true;
 }
@@ -171,8 +173,8 @@ void App::Handle(const SDL_Event& e, bool interactive) {
         default: break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetHidden(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetHidden(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     // With a logical size set, SDL reports pointer positions in logical pixels.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) pointer_.Press({float(e.button.x), float(e.button.y)});
@@ -202,6 +204,22 @@ void App::SetHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
   if (hidden) {
+    pointer_.Cancel();
+    ReleaseKeys();
+    // Out of sight is a moment to save, though the game goes on: pause and resume at once.
+    if (!world_.Paused()) {
+      world_.Send(AppEvent::Pause);
+      world_.Send(AppEvent::Resume);
+    }
+  } else if (painter_) {
+    painter_->Invalidate();
+  }
+}
+
+void App::SetBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  if (background) {
     pointer_.Cancel();
     ReleaseKeys();
     if (!world_.Paused()) world_.Send(AppEvent::Pause);

@@ -32,8 +32,10 @@ class App {
   /// Plays until the world closes: PlayFrame over and over.
   void Play();
   /// One real-time frame: events, a world step of the time since the last frame, drawing,
-  /// then sleep to the frame cap. While the window is hidden no frame runs; it waits for
-  /// events instead. False once the world has closed (the closing hooks have run).
+  /// then sleep to the frame cap. A minimised or hidden window goes on stepping without
+  /// drawing; while the system has sent the application to the background (phones) no
+  /// frame runs and it waits for events instead. False once the world has closed (the
+  /// closing hooks have run).
   bool PlayFrame();
   /// One frame of a script: the window may only be closed, the world steps by dt, and
   /// the frame is shown when a 60th of a second has passed since the last one shown.
@@ -51,11 +53,14 @@ class App {
   /// The window, and what draws into it (valid after Open succeeds).
   Window& GetWindow() { return window_; }
   Painter& GetPainter() { return *painter_; }
-  /// The window is minimised or hidden (the world is paused for it).
+  /// The window is minimised or hidden: the world plays on, nothing is drawn.
   bool Hidden() const { return hidden_; }
+  /// The application is in the background (the world is paused for it).
+  bool InBackground() const { return background_; }
 
  private:
   void SetHidden(bool hidden);
+  void SetBackground(bool background);
   void SetFocused(bool focused);
   void OnKey(const SDL_KeyboardEvent& e);
   void ReleaseKeys();
@@ -70,6 +75,7 @@ class App {
   FramePacer pacer_;
   bool closeAsked_ = false;
   bool hidden_ = false;
+  bool background_ = false;
   int focused_ = -1;  // 0 or 1 once the window is open
   bool screenSaverOff_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -34,8 +34,9 @@ struct WindowOptions {
 
 /// Opens the window and plays world until the window is closed, SIGINT or SIGTERM
 /// arrives, or the world closes. The closing hooks run exactly once. Minimising or
-/// hiding the window pauses the world (no frames run until it is back), restoring it
-/// resumes it; focus changes are focus events. With a script, the driver runs its
+/// hiding the window is a save moment (a pause and a resume at once) and the world goes
+/// on playing, undrawn; the system sending the application to the background pauses it
+/// until it returns; focus changes are focus events. With a script, the driver runs its
 /// commands, stepping frames by hand while the window shows them (only closing the
 /// window is taken from the user then, so that runs repeat), and the window closes at
 /// the end of the script. `screenshot FILE.png` writes the window's pixels as shown,

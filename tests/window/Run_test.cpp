@@ -21,10 +21,12 @@ using engine::sdl::WindowOptions;
 // Does something on a given frame of play, and on pause and resume.
 class Stagehand : public engine::Cloneable<Stagehand> {
  public:
-  int atFrame = 3;
-  std::function<void()> act, onPause, onResume;
+  int atFrame = 3, laterFrame = 0;
+  std::function<void()> act, later, onPause, onResume;
   void OnUpdate() override {
-    if (++frames_ == atFrame && act) act();
+    ++frames_;
+    if (frames_ == atFrame && act) act();
+    if (frames_ == laterFrame && later) later();
   }
   void OnPause() override {
     if (onPause) onPause();
@@ -110,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Sigint", [] { std::raise(SIGINT); }}),
     [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
-TEST_F(RunTest, MinimisedThenRestoredPausesThenResumesThenCloses) {
+TEST_F(RunTest, MinimisedSavesAndPlaysOnThenCloses) {
   // No window manager under Xvfb answers a minimise: the events a desktop sends are sent
-  // instead, each one once the game has answered the one before.
+  // instead. Frames go on while minimised, so the close at a later frame is reached.
   hand->act = [] { PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED); };
-  hand->onPause = [] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); };
-  hand->onResume = [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); };
+  hand->laterFrame = 12;
+  hand->later = [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); };
   WindowOptions options;
   options.maxFps = 0;
   EXPECT_EQ(engine::sdl::Run(world, options), 0);

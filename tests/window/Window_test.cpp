@@ -212,28 +212,35 @@ TEST_F(WindowTest, KeysReachComponents) {
   EXPECT_FALSE(world.Keys().IsDown(engine::Key::W)) << "keys held while focus goes are let go";
 }
 
-TEST_F(WindowTest, MinimisingPausesAndRestoringResumes) {
+TEST_F(WindowTest, MinimisingSavesAndPlaysOnUndrawnUntilRestored) {
   Frames(2);
   SDL_MinimizeWindow(OpenWindow());
-  const bool realEvents = FramesUntil([&] { return world.Paused(); });
+  const bool realEvents = FramesUntil([&] { return app.Hidden(); });
   // With no window manager (bare Xvfb) nobody answers a minimise: send what one would.
   if (!realEvents) {
     std::cout << "[ note ] no window manager: the minimise and restore events are injected\n";
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     Frames(1);
   }
-  ASSERT_TRUE(world.Paused());
-  EXPECT_TRUE(app.Hidden());
+  ASSERT_TRUE(app.Hidden());
+  EXPECT_EQ(record->Count("pause"), 1) << "minimising is a save moment";
+  EXPECT_EQ(record->Count("resume"), 1);
+  EXPECT_FALSE(world.Paused());
   const int updates = record->updates;
-  Frames(3);
-  EXPECT_EQ(record->updates, updates) << "no frames run while minimised";
+  const uint64_t renders = app.GetPainter().Renders();
+  for (int i = 0; i < 3; ++i) {
+    world.Find("CountLabel")->GetComponent<engine::TextBase>()->text = "hidden " + std::to_string(i);
+    Frames(1);
+  }
+  EXPECT_EQ(record->updates, updates + 3) << "the game goes on while minimised";
+  EXPECT_EQ(app.GetPainter().Renders(), renders) << "nothing is drawn while minimised";
   if (realEvents)
     SDL_RestoreWindow(OpenWindow());
   else
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-  ASSERT_TRUE(FramesUntil([&] { return !world.Paused(); }));
+  ASSERT_TRUE(FramesUntil([&] { return !app.Hidden(); }));
   Frames(1);
-  EXPECT_GT(record->updates, updates);
+  EXPECT_GT(app.GetPainter().Renders(), renders);
   EXPECT_EQ(record->Count("pause"), 1);
   EXPECT_EQ(record->Count("resume"), 1);
 }

@@ -45,6 +45,7 @@ struct Options {
   std::string font;
   std::string log;
   std::string import;
+  bool verbose = false;
 };
 
 // A start that cannot go on: main prints "forjaria: <what>" and exits with 2.
@@ -54,7 +55,11 @@ struct StartError : std::runtime_error {
 
 std::string StartScene(engine::World& world, const Options& o) {
   if (!o.scene.empty()) {
-    if (!world.HasScene(o.scene)) throw StartError("unknown scene \"" + o.scene + "\"");
+    if (!world.HasScene(o.scene)) {
+      std::string names;
+      for (const std::string& name : world.SceneNames()) names += (names.empty() ? "" : ", ") + name;
+      throw StartError("unknown scene \"" + o.scene + "\" (scenes: " + names + ")");
+    }
     return o.scene;
   }
   return "MainScene";
@@ -80,7 +85,13 @@ int Play(const Options& o) {
   if (!o.headless) throw StartError("this build has no window (built without SDL2); run it with --headless");
 #endif
   const fs::path storePath = o.store.empty() ? engine::DefaultStorePath() : fs::path(o.store);
-  const fs::path logPath = !o.log.empty() ? fs::path(o.log) : storePath.parent_path() / "forjaria.log";
+  // Checked before anything is opened: a folder named by mistake must not be moved aside.
+  if (const std::string problem = engine::StorePathProblem(storePath); !problem.empty())
+    throw StartError("--store " + storePath.string() + ": " + problem + "; name the save file to use");
+  engine::log::SetVerbose(o.verbose);
+  fs::path logPath = !o.log.empty() ? fs::path(o.log) : storePath.parent_path() / "forjaria.log";
+  std::error_code ec;
+  if (fs::path full = fs::absolute(logPath, ec); !ec) logPath = full;  // the terminal names it in full
   if (!engine::log::OpenFile(logPath)) engine::log::Warning("log: cannot write " + logPath.string());
   engine::log::Info("store: " + storePath.string());
 
@@ -140,6 +151,8 @@ int main(int argc, char** argv) {
   app.add_option("--import", o.import, "Replace the stored game with a save text (the old one is kept as a backup)")
       ->type_name("FILE");
   app.add_option("--log", o.log, "The log file (default: forjaria.log beside the store)")->type_name("FILE");
+  app.add_flag("--verbose", o.verbose, "Debug lines on the terminal too, not only in the log file");
+  app.set_version_flag("--version", std::string("forjaria ") + FORJARIA_VERSION);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

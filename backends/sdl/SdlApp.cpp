@@ -47,7 +47,7 @@ int Run(World& world, const WindowOptions& asked, std::istream* script, std::str
       }
     } else {
       log::Error(error);
-      code = 1;
+      code = 2;  // a start that cannot go on, like a bad option
     }
     // Whatever ended the run, the game closes (and saves) once.
     if (!world.Closed()) world.Send(AppEvent::Close);

@@ -28,7 +28,8 @@ struct WindowOptions {
   /// llvmpipe costs more processor time than SDL's own software renderer).
   std::string renderer;
   /// SDL video driver ("x11", "wayland", "offscreen", ...). Empty: SDL_VIDEODRIVER when
-  /// set, else SDL's choice, except that a script run with no display uses "offscreen".
+  /// set, else SDL's choice, except that a script run with no display uses "offscreen"
+  /// and a run to be played with no display is refused.
   std::string videoDriver;
 };
 
@@ -41,7 +42,8 @@ struct WindowOptions {
 /// window is taken from the user then, so that runs repeat), and the window closes at
 /// the end of the script. `screenshot FILE.png` writes the window's pixels as shown,
 /// letterbox bars included (540 x 960 at the default size). Returns the exit code: the
-/// driver's with a script, 1 when the window cannot be opened, else 0.
+/// driver's with a script, 2 when the window cannot be opened (no display among other
+/// reasons, unless SDL_VIDEODRIVER or videoDriver names one), else 0.
 int Run(World& world, const WindowOptions& options, std::istream* script = nullptr,
         std::string_view scriptName = "");
 

@@ -43,15 +43,29 @@ std::string keyOf(const TextLook& look) {
 }  // namespace
 
 FontFiles FindFonts(const std::filesystem::path& preferred) {
-  std::vector<std::filesystem::path> candidates;
-  if (!preferred.empty()) candidates.push_back(preferred);
-  if (const char* env = std::getenv("FORJARIA_FONT"); env && *env) candidates.emplace_back(env);
-  candidates.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  candidates.emplace_back("/usr/share/fonts/TTF/DejaVuSans.ttf");
-  candidates.emplace_back("/usr/share/fonts/dejavu/DejaVuSans.ttf");
-  for (const auto& c : candidates)
-    if (isFile(c)) return {c, boldSibling(c)};
+  struct Candidate {
+    std::filesystem::path file;
+    const char* askedBy;  // who named it; null for the places the default font lives
+  };
+  std::vector<Candidate> candidates;
+  if (!preferred.empty()) candidates.push_back({preferred, "--font"});
+  if (const char* env = std::getenv("FORJARIA_FONT"); env && *env) candidates.push_back({env, "FORJARIA_FONT"});
+  for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                        "/usr/share/fonts/dejavu/DejaVuSans.ttf"})
+    candidates.push_back({p, nullptr});
+  for (const auto& c : candidates) {
+    // A file that is not a font would give a screen without a single text.
+    const char* fault = !isFile(c.file) ? "no such file" : !FontFileOpens(c.file) ? "not a font file" : nullptr;
+    if (!fault) return {c.file, boldSibling(c.file)};
+    if (c.askedBy)
+      log::Warning(std::string(c.askedBy) + ": " + c.file.string() + ": " + fault + "; using the default font instead");
+  }
   return {};
+}
+
+bool FontFileOpens(const std::filesystem::path& file) {
+  FontPtr font(TTF_OpenFont(file.string().c_str(), 12));
+  return font != nullptr;
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {}

@@ -14,12 +14,15 @@
 namespace engine::sdl {
 
 /// The regular and bold DejaVu Sans files: the given path (its bold sibling is found by
-/// name), else FORJARIA_FONT, else the system's DejaVu Sans. Empty when none exists.
+/// name), else FORJARIA_FONT, else the system's DejaVu Sans; a named file that is missing
+/// or no font is passed over with a warning. Empty when none opens. Needs TTF started.
 struct FontFiles {
   std::filesystem::path regular;
   std::filesystem::path bold;  ///< empty: the regular face is emboldened
 };
 FontFiles FindFonts(const std::filesystem::path& preferred);
+/// SDL2_ttf can open file as a font (TTF started).
+bool FontFileOpens(const std::filesystem::path& file);
 
 /// A label's picture: size in output pixels.
 struct TextImage {

@@ -11,6 +11,10 @@
 namespace engine::sdl {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run with --headless to play "
+    "through driver commands, or set SDL_VIDEODRIVER to the video driver to use";
+
 bool hasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
@@ -44,12 +48,26 @@ SdlLibraries::SdlLibraries(const WindowOptions& options, bool scripted) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-  if (!options.videoDriver.empty())
+  const bool driverAsked = !options.videoDriver.empty() || std::getenv("SDL_VIDEODRIVER");
+  if (!options.videoDriver.empty()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
-  else if (scripted && !hasDisplay() && !std::getenv("SDL_VIDEODRIVER"))
+  } else if (!driverAsked && !hasDisplay()) {
+    // A script can run on an invisible screen (screenshots work); a player cannot play on one.
+    if (!scripted) {
+      error_ = kNoDisplay;
+      return;
+    }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("SDL could not start: ") + SDL_GetError();
+    return;
+  }
+  // SDL falls back to an invisible screen of its own when it finds no display.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!scripted && !driverAsked && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error_ = kNoDisplay;
     return;
   }
   if (TTF_Init() != 0) {

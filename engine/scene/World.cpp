@@ -207,6 +207,11 @@ void World::BuildScene(const std::string& name) {
 
 void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : scenes_) names.push_back(entry.first);
+  return names;
+}
 
 bool World::LoadScene(std::string_view name) {
   if (!HasScene(name)) {

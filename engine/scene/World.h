@@ -72,6 +72,8 @@ class World {
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  /// The registered scene names, in alphabetical order.
+  std::vector<std::string> SceneNames() const;
   /// Replaces the scene at the end of this frame. False for an unknown name.
   bool LoadScene(std::string_view name);
   /// Replaces the scene at once (start-up, tests). False for an unknown name.

@@ -82,4 +82,8 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::filesystem::path& path);
 /// $XDG_DATA_HOME/forjaria/prefs.sqlite, or ~/.local/share/forjaria/prefs.sqlite.
 std::filesystem::path DefaultStorePath();
 
+/// Why path cannot hold the store file (it is a folder or another non-file, or a part
+/// of it is a file), or "" when a store can be opened or created there.
+std::string StorePathProblem(const std::filesystem::path& path);
+
 }  // namespace engine

@@ -74,8 +74,10 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const fs::path& path, SqliteSync sync
   SqliteOpenError error;
   if (auto store = TryOpenSqliteStore(path, sync, &error)) return store;
 
-  // A file held by another copy of the game is not broken: leave it alone.
-  if (Present(path) && !error.InUse()) {
+  // A file held by another copy of the game is not broken: leave it alone. Only a file is
+  // ever moved aside, never a folder or a device someone named by mistake.
+  std::error_code ec;
+  if (Present(path) && !error.InUse() && fs::is_regular_file(path, ec)) {
     if (const auto aside = MoveAside(path)) {
       log::Warning("store: " + path.string() + " could not be read as a store (" + error.message +
                    "); it was kept as " + aside->string() + " and a new store started");

@@ -33,3 +33,27 @@ std::filesystem::path DefaultStorePath() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string StorePathProblem(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return "no path given";
+  if (!path.has_filename()) return "names a folder, not a file";
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (fs::is_directory(st)) return "is a folder, not a file";
+  if (fs::exists(st) && !fs::is_regular_file(st)) return "is not a regular file";
+  // The nearest part of the path that exists must be a folder to hold the file.
+  for (fs::path up = path.parent_path(); !up.empty(); up = up.parent_path()) {
+    const fs::file_status s = fs::status(up, ec);
+    if (fs::exists(s)) {
+      if (!fs::is_directory(s)) return up.string() + " is not a folder";
+      break;
+    }
+    if (up == up.parent_path()) break;
+  }
+  return "";
+}
+
+}  // namespace engine

@@ -141,7 +141,9 @@ TEST_F(FocusWhileSmithing, OnlyTimeNoFrameSimulatedIsCreditedOnRegainingFocus) {
     world.Send(engine::AppEvent::FocusGained);
     const bool settled = engine::log::Contains(MessagesTranslator::instance->GetMessage(11));
     EXPECT_EQ(settled, c.settles) << c.played << " s played, " << c.gap << " s away";
-    if (!c.settles) EXPECT_EQ(bars(), live) << c.played << " s played, " << c.gap << " s away";
+    if (!c.settles) {
+      EXPECT_EQ(bars(), live) << c.played << " s played, " << c.gap << " s away";
+    }
     // Whatever was settled, the running action is still the stored one.
     EXPECT_EQ(stats().oQueEstavaMinerando, "B0");
   }

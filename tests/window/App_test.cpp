@@ -22,10 +22,10 @@ struct Result {
   std::string out;
 };
 
-Result runGame(const fs::path& dir, const std::string& script) {
+Result runGame(const fs::path& dir, const std::string& script, const std::string& options = "") {
   std::ofstream(dir / "script.txt") << script;
   const std::string command = std::string(FORJARIA_EXE) + " --store " + (dir / "store.sqlite").string() +
-                              " --scene Demo --script " + (dir / "script.txt").string() + " 2>&1";
+                              " --scene Demo --script " + (dir / "script.txt").string() + " " + options + " 2>&1";
   Result r;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
@@ -60,6 +60,24 @@ TEST(GameWindow, AClickOnTheDemoButtonShowsOnTheScreenshot) {
     for (int x = 0; x < after.Width(); ++x) changed += ColourDistance(before.At(x, y), after.At(x, y)) > 40;
   EXPECT_GT(changed, 20) << "the new count is drawn";
   EXPECT_LT(changed, 540 * 960 / 10) << "only the count changes";
+}
+
+TEST(GameWindow, AFontThatIsMissingOrNoFontFallsBackToTheDefaultWithAWarning) {
+  const fs::path dir = fs::path(FORJARIA_TEST_OUTPUT) / "window" / ("font." + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "notafont.ttf") << "this is not a font\n";
+  for (const fs::path& font : {dir / "notafont.ttf", dir / "missing.ttf"}) {
+    const fs::path shot = dir / (font.stem().string() + ".png");
+    const Result r = runGame(dir, "frames 2\nscreenshot " + shot.string() + "\nquit\n", "--font " + font.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(font.string()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("using the default font"), std::string::npos) << r.out;
+    Picture picture(shot);
+    ASSERT_TRUE(picture.Ok());
+    // Anti-aliased text gives many shades; a screen without text gives a handful.
+    EXPECT_GT(picture.DistinctColours(), 50u) << font << ": the texts are drawn";
+  }
 }
 
 }  // namespace

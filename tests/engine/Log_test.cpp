@@ -1,0 +1,94 @@
+// The diagnostic log: every level in its file, only warnings and errors on the terminal
+// unless verbose, and a file that rotates instead of growing without end.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("forjaria-log-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override {
+    engine::log::CloseFile();
+    engine::log::SetVerbose(false);
+    engine::log::SetStderr(true);
+    fs::remove_all(dir);
+  }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+};
+
+TEST_F(LogTest, TheTerminalShowsWarningsAndErrorsAndTheFileEverything) {
+  struct Case {
+    bool verbose;
+    bool debugOnTerminal;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    const fs::path file = dir / (c.verbose ? "verbose.log" : "quiet.log");
+    ASSERT_TRUE(engine::log::OpenFile(file));
+    EXPECT_EQ(engine::log::FilePath(), file);
+    engine::log::SetStderr(true);
+    engine::log::SetVerbose(c.verbose);
+    ::testing::internal::CaptureStderr();
+    engine::log::Debug("a quiet {} line");
+    engine::log::Warning("a loud line");
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find("[debug] a quiet {} line") != std::string::npos, c.debugOnTerminal) << terminal;
+    EXPECT_NE(terminal.find("[warning] a loud line"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(file.string()), std::string::npos) << "the terminal says where the log is";
+    const std::string logged = Read(file);
+    EXPECT_NE(logged.find("[debug] a quiet {} line"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("[warning] a loud line"), std::string::npos) << logged;
+    engine::log::CloseFile();
+  }
+}
+
+TEST_F(LogTest, AFullFileRotatesAndOnlyAFewOlderOnesAreKept) {
+  const fs::path file = dir / "game.log";
+  constexpr uint64_t kBytes = 4000;
+  ASSERT_TRUE(engine::log::OpenFile(file, kBytes, 2));
+  engine::log::SetStderr(false);
+  const std::string line(100, 'x');
+  for (int i = 0; i < 500; ++i) engine::log::Debug(line);  // about 12 files' worth
+  engine::log::CloseFile();
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    ++files;
+    EXPECT_LE(entry.file_size(), kBytes + 200) << entry.path();
+  }
+  EXPECT_EQ(files, 3) << "the file and two older ones";
+  EXPECT_TRUE(fs::exists(dir / "game.1.log"));
+  EXPECT_TRUE(fs::exists(dir / "game.2.log"));
+}
+
+TEST_F(LogTest, AFileThatCannotBeOpenedLeavesTheLogGoing) {
+  fs::create_directories(dir / "folder.log");
+  EXPECT_FALSE(engine::log::OpenFile(dir / "folder.log"));
+  EXPECT_TRUE(engine::log::FilePath().empty());
+  engine::log::SetStderr(false);
+  engine::log::ClearLines();
+  engine::log::Warning("still written");
+  EXPECT_TRUE(engine::log::Contains("still written"));
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 // unless verbose, and a file that rotates instead of growing without end.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "tests/storage/TempFolder.h"
 
 namespace {
 
@@ -17,17 +17,10 @@ namespace fs = std::filesystem;
 
 class LogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("forjaria-log-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
   void TearDown() override {
     engine::log::CloseFile();
     engine::log::SetVerbose(false);
     engine::log::SetStderr(true);
-    fs::remove_all(dir);
   }
   static std::string Read(const fs::path& file) {
     std::ifstream in(file);
@@ -35,7 +28,8 @@ class LogTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir;
+  TempFolder folder;
+  fs::path dir = folder.path();
 };
 
 TEST_F(LogTest, TheTerminalShowsWarningsAndErrorsAndTheFileEverything) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "tests/storage/TempFolder.h"
 #include "engine/scene/World.h"
 #include "game/rules/DataFileError.h"
 #include "game/rules/DefinicoesItens.h"
@@ -109,8 +110,8 @@ TEST(TableFiles, EntriesNeedBothTextsAndTheMessagesAllThirtyThree) {
 class AssetsFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(FORJARIA_TEST_TMP) / "rules-assets";
-    std::filesystem::remove_all(dir_);
+    // Tests run side by side: each has a folder of its own.
+    dir_ = folder_.path();
     std::filesystem::create_directories(dir_ / "data");
     Write("data/ores.json", fixture::kOres);
     Write("data/messages.json", fixture::Table(33));
@@ -121,6 +122,7 @@ class AssetsFolder : public ::testing::Test {
   void Write(const std::string& path, const std::string& text) { std::ofstream(dir_ / path) << text; }
   std::string OnDisk(const std::string& path) const { return (dir_ / path).string(); }
 
+  TempFolder folder_;
   std::filesystem::path dir_;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/storage/TempFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "game/rules/JsonReference.h"
@@ -41,8 +42,8 @@ void writePng(const std::filesystem::path& file) {
 
 TEST(ResourcesLoader, EachEquipmentKindHasItsPicturePath) {
   if (std::getenv("FORJARIA_ASSETS")) GTEST_SKIP() << "FORJARIA_ASSETS overrides the assets folder";
-  const std::filesystem::path dir = std::filesystem::path(FORJARIA_TEST_TMP) / "rules-pictures";
-  std::filesystem::remove_all(dir);
+  const TempFolder folder;
+  const std::filesystem::path& dir = folder.path();
   for (const char* p : {"Itens/Weapons/dagger", "Itens/Weapons/sword", "Itens/Armour/shield", "Itens/Tools/pickaxe",
                         "Itens/Other/gem"})
     writePng(dir / (std::string(p) + ".png"));

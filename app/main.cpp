@@ -8,14 +8,15 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/DemoScene.h"
 #include "app/commands/GameCommands.h"
 #include "backends/headless/Driver.h"
+#include "backends/headless/WaitingInput.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -101,11 +102,13 @@ int Play(const Options& o) {
   }
   if (!o.lang.empty()) engine::SetSystemLanguageOverride(o.lang);
 
-  std::ifstream scriptFile;
+  // Read so that the window stays alive (and a signal is heard) while a line is awaited.
+  std::unique_ptr<engine::WaitingInput> scriptInput;
   if (!o.script.empty()) {
-    scriptFile.open(o.script);
-    if (!scriptFile) throw StartError("cannot read the script " + o.script);
+    scriptInput = std::make_unique<engine::WaitingInput>(fs::path(o.script));
+    if (!scriptInput->Ok()) throw StartError("cannot read the script " + o.script);
   }
+  std::istream scriptFile(scriptInput.get());
 
   engine::World world;
   world.SetStore(engine::OpenSqliteStore(storePath));

@@ -119,6 +119,13 @@ void App::ScriptFrame(double dt) {
   }
 }
 
+bool App::Idle() {
+  PumpEvents(false);
+  if (CloseIfAsked()) return false;
+  DrawAndPresent();
+  return true;
+}
+
 bool App::Screenshot(const std::filesystem::path& file, std::string& error) {
   if (world_.Closed()) {
     error = "the game has closed";

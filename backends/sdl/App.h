@@ -40,6 +40,10 @@ class App {
   /// One frame of a script: the window may only be closed, the world steps by dt, and
   /// the frame is shown when a 60th of a second has passed since the last one shown.
   void ScriptFrame(double dt);
+  /// Between a script's frames, while its next line is awaited: handles the events (only
+  /// closing, as in a script frame) and shows what changed. False once the game has
+  /// closed (the window was closed or a signal came).
+  bool Idle();
   /// Draws the current state and writes it to a PNG file (see SaveScreenshot).
   bool Screenshot(const std::filesystem::path& file, std::string& error);
 

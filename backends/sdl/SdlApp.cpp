@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "backends/headless/Driver.h"
+#include "backends/headless/WaitingInput.h"
 #include "backends/sdl/App.h"
 #include "backends/sdl/Signals.h"
 #include "engine/platform/Log.h"
@@ -39,6 +40,9 @@ int Run(World& world, const WindowOptions& asked, std::istream* script, std::str
       if (script) {
         // Scripted runs repeat: real time follows the driver's frames.
         world.GetClocks().SetManualRealTime(true);
+        // While the next line is awaited the window answers its events, and closing it
+        // or a signal ends the script.
+        if (auto* waiting = dynamic_cast<WaitingInput*>(script->rdbuf())) waiting->SetIdle([&app] { return app.Idle(); });
         WindowHost host(app);
         Driver driver(world, host, std::cout, std::cerr);
         code = driver.RunScript(*script, scriptName.empty() ? "script" : scriptName);

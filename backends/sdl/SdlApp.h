@@ -40,7 +40,8 @@ struct WindowOptions {
 /// until it returns; focus changes are focus events. With a script, the driver runs its
 /// commands, stepping frames by hand while the window shows them (only closing the
 /// window is taken from the user then, so that runs repeat), and the window closes at
-/// the end of the script. `screenshot FILE.png` writes the window's pixels as shown,
+/// the end of the script; a script read through a WaitingInput keeps the window alive
+/// while it waits for a line, and closing the window or a signal then ends it too. `screenshot FILE.png` writes the window's pixels as shown,
 /// letterbox bars included (540 x 960 at the default size). Returns the exit code: the
 /// driver's with a script, 2 when the window cannot be opened (no display among other
 /// reasons, unless SDL_VIDEODRIVER or videoDriver names one), else 0.

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 #include <functional>
 #include <sstream>
 
 #include "TestScreen.h"
 #include "WindowTestKit.h"
+#include "backends/headless/WaitingInput.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/scene/World.h"
 
@@ -122,6 +128,37 @@ TEST_F(RunTest, MinimisedSavesAndPlaysOnThenCloses) {
   options.maxFps = 0;
   EXPECT_EQ(engine::sdl::Run(world, options), 0);
   EXPECT_EQ(record->hooks, (std::vector<std::string>{"pause", "resume", "close", "destroy"}));
+}
+
+TEST_F(RunTest, ASignalEndsAScriptThatWaitsForItsNextLine) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  engine::WaitingInput input(ends[0]);
+  std::istream script(&input);
+  ASSERT_EQ(write(ends[1], "frames 2\n", 9), 9);
+  // The tester types nothing more; the signal must be heard while the script waits.
+  // Should it not be, the late line below ends the wait and shows.
+  std::promise<void> ended;
+  std::thread tester([w = ends[1], done = ended.get_future()] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(getpid(), SIGTERM);
+    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      [[maybe_unused]] const auto n = write(w, "echo too late\n", 14);
+    }
+    close(w);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  ::testing::internal::CaptureStdout();
+  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "typed");
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const auto took = std::chrono::steady_clock::now() - start;
+  ended.set_value();
+  tester.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.find("too late"), std::string::npos) << out;
+  EXPECT_LT(took, std::chrono::seconds(4));
+  EXPECT_EQ(record->Count("close"), 1);
+  EXPECT_EQ(record->Count("destroy"), 1);
 }
 
 TEST_F(RunTest, SignalsGoBackToWhatTheyWereAfterwards) {

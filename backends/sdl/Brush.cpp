@@ -45,25 +45,47 @@ void Brush::RoundedBox(Rect box, float radius, SDL_Color c, Rect part) {
   const float px1 = std::min(part.x + part.w, static_cast<float>(saved.x + saved.w));
   const float py1 = std::min(part.y + part.h, static_cast<float>(saved.y + saved.h));
   if (px1 <= px0 || py1 <= py0) return;
-  SetClip({px0, py0, px1 - px0, py1 - py0});
+  // SDL scales a clip given in whole logical pixels to output pixels with some loss, so
+  // the clip is set only when it cuts the box (a partial fill, a scrolled list).
+  const bool cut = px0 > x0 || py0 > y0 || px1 < x1 || py1 < y1;
+  if (cut) SetClip({px0, py0, px1 - px0, py1 - py0});
   if (r < 1) {
     FillRect({x0, y0, x1 - x0, y1 - y0}, c);
   } else {
-    FillRect({x0 + r, y0, x1 - x0 - 2 * r, y1 - y0}, c);
-    FillRect({x0, y0 + r, r, y1 - y0 - 2 * r}, c);
-    FillRect({x1 - r, y0 + r, r, y1 - y0 - 2 * r}, c);
+    // The pieces meet on whole output pixels. SDL's software renderer rounds a scaled
+    // box's place and its size each on its own, so pieces that meet in logical pixels
+    // can leave a one-pixel seam between them on a smaller window. A box given as
+    // output pixels plus a tenth lands on exactly those pixels with every renderer.
+    const float s = scale_;
+    const auto out = [s](float v) { return static_cast<int>(std::lround(v * s)); };
+    const int ex[4] = {out(x0), out(x0 + r), out(x1 - r), out(x1)};
+    const int ey[4] = {out(y0), out(y0 + r), out(y1 - r), out(y1)};
+    const auto piece = [s](int left, int top, int right, int bottom) {
+      return SDL_FRect{(static_cast<float>(left) + 0.1f) / s, (static_cast<float>(top) + 0.1f) / s,
+                       (static_cast<float>(right - left) + 0.1f) / s, (static_cast<float>(bottom - top) + 0.1f) / s};
+    };
+    const auto fill = [&](int left, int top, int right, int bottom) {
+      if (right <= left || bottom <= top) return;
+      const SDL_FRect f = piece(left, top, right, bottom);
+      FillRect({f.x, f.y, f.w, f.h}, c);
+    };
+    fill(ex[1], ey[0], ex[2], ey[3]);
+    fill(ex[0], ey[1], ex[1], ey[2]);
+    fill(ex[2], ey[1], ex[3], ey[2]);
     const int rp = std::max(1, static_cast<int>(std::lround(r * scale_)));
     if (SDL_Texture* disc = discs_.Get(rp, c)) {
       int tw = 0;
       SDL_QueryTexture(disc, nullptr, nullptr, &tw, nullptr);
       const int half = tw / 2;
       const SDL_Rect src[4] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
-      const SDL_FRect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+      const SDL_FRect dst[4] = {piece(ex[0], ey[0], ex[1], ey[1]), piece(ex[2], ey[0], ex[3], ey[1]),
+                                piece(ex[0], ey[2], ex[1], ey[3]), piece(ex[2], ey[2], ex[3], ey[3])};
       for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
     }
   }
-  SetClip({static_cast<float>(saved.x), static_cast<float>(saved.y), static_cast<float>(saved.w),
-           static_cast<float>(saved.h)});
+  if (cut)
+    SetClip({static_cast<float>(saved.x), static_cast<float>(saved.y), static_cast<float>(saved.w),
+             static_cast<float>(saved.h)});
 }
 
 void Brush::Disc(Rect box, SDL_Color c, const Pose& pose) {

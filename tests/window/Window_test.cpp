@@ -161,13 +161,29 @@ TEST_P(WindowSizes, TheScreenFitsTheWindowAndClicksLandWhereTheyShow) {
   const SDL_Point count = at(40, 670);
   const SDL_Rect countBox{count.x, count.y, static_cast<int>(460 * scale), static_cast<int>(50 * scale)};
   EXPECT_GT(shot.CountNear(countBox, {255, 255, 255, 255}, 30), static_cast<int>(100 * scale * scale));
+
+  // The rounded box (40, 300, 200, 80; corners of 24) is one piece of yellow on screen:
+  // no seam where its parts meet, whatever the scale.
+  const SDL_Color yellow = Rgb(0.95f, 0.85f, 0.2f);
+  int seams = 0;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) {
+      const float lx = (static_cast<float>(x - c.content.x) + 0.5f) / scale;
+      const float ly = (static_cast<float>(y - c.content.y) + 0.5f) / scale;
+      const bool across = lx > 42 && lx < 238 && ly > 326 && ly < 354;
+      const bool down = lx > 66 && lx < 214 && ly > 302 && ly < 378;
+      if ((across || down) && ColourDistance(shot.At(x, y), yellow) > 12) ++seams;
+    }
+  EXPECT_EQ(seams, 0) << "pixels of another colour inside the rounded box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowSizes,
                          ::testing::Values(SizeCase{"wide", 1080, 960, {270, 0, 540, 960}},
                                            SizeCase{"tall", 540, 1160, {0, 100, 540, 960}},
                                            SizeCase{"double", 1080, 1920, {0, 0, 1080, 1920}},
-                                           SizeCase{"half", 270, 480, {0, 0, 270, 480}}),
+                                           SizeCase{"half", 270, 480, {0, 0, 270, 480}},
+                                           SizeCase{"three_quarters", 405, 720, {0, 0, 405, 720}},
+                                           SizeCase{"uneven", 378, 672, {0, 0, 378, 672}}),
                          [](const ::testing::TestParamInfo<SizeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WindowTest, TheWheelAndADragScrollTheList) {

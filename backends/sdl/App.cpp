@@ -145,6 +145,14 @@ void App::DrawAndPresent() {
   if (!painter_->Prepare(world_, Now())) return;
   painter_->Render();
   SDL_RenderPresent(window_.Renderer());
+  if (!firstShown_) {
+    firstShown_ = true;
+    // Wall-clock time, so that a script that started the program can tell how long the
+    // start took (bench/start_to_first_frame).
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    log::Info("first frame shown at " +
+              std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) + " us");
+  }
 }
 
 void App::PumpEvents(bool interactive) {

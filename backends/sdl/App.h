@@ -82,6 +82,7 @@ class App {
   bool background_ = false;
   int focused_ = -1;  // 0 or 1 once the window is open
   bool screenSaverOff_ = false;
+  bool firstShown_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point lastShown_{};
 };

@@ -1,10 +1,12 @@
 #include "backends/sdl/Window.h"
 
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "backends/sdl/WorldView.h"
 
@@ -33,6 +35,23 @@ bool softwareOpenGl(SDL_Renderer* renderer) {
   if (!name) return false;
   for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+// Whether an accelerated renderer is worth trying at all. On a Linux desktop without a
+// GPU device node (a server, a container, Xvfb) Mesa can only rasterise on the processor:
+// making that OpenGL renderer, only to drop it for the software one, took most of the
+// start. Elsewhere (other systems, a GPU present) the accelerated one is tried first.
+bool acceleratedWorthTrying() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0)) return false;
+  if (!video || (std::strcmp(video, "x11") != 0 && std::strcmp(video, "wayland") != 0)) return true;
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::strcmp(soft, "0") != 0)
+    return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0 && ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
   return false;
 }
 
@@ -109,7 +128,8 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
   const bool chosen = !options.renderer.empty() || std::getenv("SDL_RENDER_DRIVER");
   if (!options.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderer.c_str());
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, vsync));
+  if (chosen || acceleratedWorthTrying()) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, vsync));
+  // Still possible: an X server that rasterises OpenGL itself (Xvfb on a machine with a GPU).
   if (renderer_ && !chosen && softwareOpenGl(renderer_.get())) renderer_.reset();
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
   if (!renderer_) {

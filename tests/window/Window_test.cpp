@@ -261,6 +261,16 @@ TEST_F(WindowTest, MinimisingSavesAndPlaysOnUndrawnUntilRestored) {
   EXPECT_EQ(record->Count("resume"), 1);
 }
 
+TEST_F(WindowTest, WithoutAGpuTheSoftwareRendererIsTakenWithoutMakingAnOpenGlOneFirst) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) GTEST_SKIP() << "this machine has a GPU";
+  if (std::getenv("SDL_RENDER_DRIVER")) GTEST_SKIP() << "SDL_RENDER_DRIVER chooses the renderer";
+  EXPECT_EQ(app.GetWindow().RendererName(), "software");
+  // SDL remakes the window for OpenGL when it makes an OpenGL renderer, even one it drops.
+  EXPECT_EQ(SDL_GetWindowFlags(app.GetWindow().Get()) & SDL_WINDOW_OPENGL, 0u);
+}
+
 TEST_F(WindowTest, FocusChangesAreFocusEventsOnceEach) {
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // whatever the window manager gave it
   Frames(1);

@@ -194,7 +194,11 @@ void Driver::RunQuit(Args& a) {
 
 void Driver::RunScene(Args& a) {
   const std::string name = a.Rest("a scene NAME");
-  if (!world_.HasScene(name)) throw CommandError("unknown scene " + Quoted(name));
+  if (!world_.HasScene(name)) {
+    std::string names;
+    for (const std::string& n : world_.SceneNames()) names += (names.empty() ? "" : ", ") + n;
+    throw CommandError("unknown scene " + Quoted(name) + " (scenes: " + names + ")");
+  }
   if (world_.Paused()) throw CommandError(kPausedError);
   world_.LoadScene(name);
   Frames(1, kDefaultDt);

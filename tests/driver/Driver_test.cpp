@@ -60,7 +60,7 @@ TEST(Driver, BadLinesAreReportedWithTheirLine) {
       {"click Demo/DemoToggle/Check", "\"Demo/DemoToggle/Check\" is not shown"},
       {"release ClickButton", "nothing is pressed"},
       {"text Logo", "no text at or below \"Logo\""},
-      {"scene Nowhere", "unknown scene \"Nowhere\""},
+      {"scene Nowhere", "unknown scene \"Nowhere\" (scenes: Demo)"},
       {"utc tomorrow", "not a UTC time"},
       {"seed -1", "N: not a whole number"},
       {"lang", "needs a language CODE"},

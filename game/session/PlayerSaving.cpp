@@ -7,7 +7,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
@@ -124,6 +126,13 @@ void Player::ResetSession() {
   if (engine::Image* bar = progressBar.Get()) bar->fillAmount = 0;
   if (engine::TextBase* label = progressBarPorcentagem.Get()) label->text = "0%";
   if (engine::TextBase* label = loading.Get()) label->text = "";
+  // The current-action display says again that nothing is being made.
+  engine::World& world = GetWorld();
+  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
+    if (auto* t = caption->GetComponent<engine::TextBase>(); t && UiTranslator::translator)
+      t->text = UiTranslator::translator->GetMessage(LabelIndex::NoActionRunning);
+  if (engine::SceneObject* name = world.Find("CurrentAction"))
+    if (auto* t = name->GetComponent<engine::TextBase>()) t->text = "";
 }
 
 void Player::SetGold(int32_t x) {

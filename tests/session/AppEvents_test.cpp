@@ -3,7 +3,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/storage/Json.h"
+#include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
 #include "tests/session/SessionFixture.h"
 
 class AppEvents : public SessionFixture {};
@@ -198,6 +200,9 @@ TEST_F(AppEvents, AfterADeletionEveryFieldIsAtItsStartValue) {
   EXPECT_FALSE(player().smithing);
   EXPECT_TRUE(player().autoSell);
   EXPECT_EQ(player().tempoTotalSessao, 0);
+  EXPECT_EQ(world.Find("CurrentAction")->GetComponent<engine::TextBase>()->text, "");
+  EXPECT_EQ(world.Find("CurrentActionText")->GetComponent<engine::TextBase>()->text,
+            UiTranslator::translator->GetMessage(LabelIndex::NoActionRunning));
   PressStart();
   world.Send(engine::AppEvent::Pause);
 

@@ -123,6 +123,10 @@ void Player::ResetSession() {
   gameStarted = startClicked = false;
   countLoad = 0;
   dot = "";
+  resumed = ResumeResult::Nothing;
+  // As before the first start: the game's parts wait for the start control again.
+  for (auto& o : activateOnStart)
+    if (engine::SceneObject* part = o.Get()) part->SetActive(false);
   if (engine::Image* bar = progressBar.Get()) bar->fillAmount = 0;
   if (engine::TextBase* label = progressBarPorcentagem.Get()) label->text = "0%";
   if (engine::TextBase* label = loading.Get()) label->text = "";

@@ -1,15 +1,34 @@
-// The equipment pictures the screens tint are shipped at their resource paths.
+// The item pictures the screens tint are shipped at their resource paths, each rendered
+// from the SVG source beside it.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/Resources.h"
 
-TEST(ShippedPictures, EveryEquipmentKindHasItsPicture) {
+TEST(ShippedPictures, EveryItemKindHasItsPicture) {
   engine::SetAssetsDir(FORJARIA_ASSETS_DIR);
-  for (const char* path : {"Itens/Weapons/dagger", "Itens/Weapons/sword", "Itens/Armour/shield", "Itens/Tools/pickaxe"}) {
+  for (const char* path : {"Itens/Weapons/dagger", "Itens/Weapons/sword", "Itens/Armour/shield", "Itens/Tools/pickaxe",
+                           "Itens/Ores/nugget", "Itens/Bars/ingot"}) {
     const engine::PictureRef picture = engine::LoadPicture(path);
     ASSERT_NE(picture, nullptr) << path;
     EXPECT_EQ(picture->width, 96) << path;
     EXPECT_EQ(picture->height, 96) << path;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FORJARIA_ASSETS_DIR) / (std::string(path) + ".svg")))
+        << path << ": its SVG source is missing";
   }
+}
+
+TEST(ShippedPictures, EverySvgSourceIsRendered) {
+  const std::filesystem::path items = std::filesystem::path(FORJARIA_ASSETS_DIR) / "Itens";
+  int sources = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(items)) {
+    if (entry.path().extension() != ".svg") continue;
+    ++sources;
+    std::filesystem::path png = entry.path();
+    png.replace_extension(".png");
+    EXPECT_TRUE(std::filesystem::exists(png)) << entry.path() << " has no PNG: run scripts/render-item-pictures";
+  }
+  EXPECT_GT(sources, 0);
 }

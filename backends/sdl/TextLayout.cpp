@@ -69,9 +69,13 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
         ++i;
         continue;
       }
+      if (t[i] == '\r') {  // "\r\n" line ends (the game's material lists) break once
+        ++i;
+        continue;
+      }
       const bool space = t[i] == ' ' || t[i] == '\t';
       size_t j = i;
-      while (j < t.size() && t[j] != '\n' && ((t[j] == ' ' || t[j] == '\t') == space)) ++j;
+      while (j < t.size() && t[j] != '\n' && t[j] != '\r' && ((t[j] == ' ' || t[j] == '\t') == space)) ++j;
       const TokenKind kind = space ? TokenKind::Space : TokenKind::Word;
       Piece piece{r, t.substr(i, j - i)};
       if (!out.empty() && out.back().kind == kind && i == 0)

@@ -171,6 +171,15 @@ enum : int {
   SubTabRefine,
   SubTabAttributes,
 
+  // Smithy and equipment screens
+  MaterialsShort,
+  ForgingHint,
+  NothingToRefine,
+  NoToolEquipped,
+  PickaxeListTitle,
+  NoPickaxes,
+  CloseList,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "game/crafting/SetRefining.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
@@ -125,6 +126,10 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
+}
+
+void Player::RefiningEquipamento(engine::SceneObject& obj) {
+  if (const SetRefining* row = obj.GetComponent<SetRefining>()) RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
 }
 
 void Player::ClearCurrentAction() {

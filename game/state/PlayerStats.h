@@ -198,6 +198,9 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
 
   // Other fields.
   const std::string& GetPickEquipada() const { return pickaxeEquipada; }
+  /// Equips the tool named s: its bonuses come from the inventory entry of that name; ""
+  /// clears them; a name the inventory does not hold changes only the name.
+  void SetPickEquipada(const std::string& s);
   void SetForcaExtra(int32_t x) { forcaExtra = x; }
   void SetDestrezaExtra(int32_t x) { destrezaExtra = x; }
   int32_t getActionPanels() const { return quantidadeDeActionSlots; }

@@ -1,0 +1,38 @@
+#pragma once
+// The refining list: for every piece in the inventory that the smithing level allows, the
+// refinement to its next grade. It follows the inventory every 2 seconds while shown.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/scene/SceneObject.h"
+
+class CreateRefining : public engine::Cloneable<CreateRefining> {
+ public:
+  /// The row template (carries a SetRefining and a button; its first eight children are
+  /// the item icon's elements).
+  std::shared_ptr<engine::SceneObject> itens;
+  /// Inventory name of the piece refined -> (smithing level needed, row).
+  std::map<std::string, std::pair<int32_t, engine::ObjectRef>> itensCriadas;
+  bool start = false;
+  /// Frame-clock time after which the next update may run.
+  float timeSinceLastCheck = 0;
+  /// Shown while the list has no rows.
+  engine::ObjectRef emptyText;
+
+  /// Adds rows for refinable pieces that have none, in inventory order.
+  void InstanciateItens();
+  /// Removes rows whose piece is gone or not refinable at the current level.
+  void CheckItens();
+
+  void OnStart() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void RemapRefs(const engine::CloneMap& map) override { emptyText.Remap(map); }
+
+ private:
+  void RefreshRows();
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Whether the player holds what one unit of an item consumes, for the rows and panels to
+// show (the action itself still decides, and takes, on its own).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/rules/AtributosItens.h"
+
+namespace materiais {
+
+struct Material {
+  std::string nome;  // in the current language
+  int64_t held = 0;
+  int64_t need = 0;
+  bool Enough() const { return held >= need; }
+};
+
+/// The materials of one unit of item, in its order, with what the inventory holds of each
+/// (looked up by name among the ores, then the bars, as the production step does).
+std::vector<Material> Of(const AtributosItens& item);
+bool AllThere(const std::vector<Material>& list);
+/// One short line for a row: "Copper 12/2  Iron 0/1".
+std::string Summary(const std::vector<Material>& list);
+/// What is short, one line per material ("Copper: 0 / 2"), after the table's caption;
+/// "" when nothing is.
+std::string Shortfall(const std::vector<Material>& list);
+
+}  // namespace materiais

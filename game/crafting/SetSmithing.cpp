@@ -1,0 +1,65 @@
+#include "game/crafting/SetSmithing.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/crafting/Descricao.h"
+#include "game/crafting/Linha.h"
+#include "game/crafting/Materiais.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/rules/DefinicoesItens.h"
+#include "game/session/Player.h"
+#include "game/state/PlayerStats.h"
+
+void SetSmithing::OnCreate() {
+  if (auto* b = Object().GetComponent<engine::Button>()) b->OnRelease([this] { Pick(); });
+}
+
+void SetSmithing::OnStart() {
+  if (engine::SceneObject* o = Object().FindInTree(Object().Name() + "Text")) barName = o->GetComponent<engine::TextBase>();
+}
+
+engine::TextBase* SetSmithing::NameText() {
+  if (!barName) OnStart();  // picked before its first frame
+  return barName.Get();
+}
+
+void SetSmithing::Refresh() {
+  const std::string& code = Object().Name();
+  if (const AtributosItens* bar = DefinicoesItens::barras().find(code))
+    linha::SetMaterials(Object(), materiais::Of(*bar));
+}
+
+void SetSmithing::Pick() {
+  const std::string code = Object().Name();
+  const AtributosItens* bar = DefinicoesItens::barras().find(code);
+  if (!bar || !barraDescricao) return;
+  engine::World& world = GetWorld();
+  engine::TextBase* name = NameText();
+  const std::string shownName = name ? name->text : bar->GetNome();
+  descricao::CurrentAction(world, 28, shownName);
+
+  if (engine::SceneObject* panel = descricao::Replace(world, *barraDescricao, "BarDescriptionMainPanel")) {
+    const MessagesTranslator* m = MessagesTranslator::instance.Get();
+    const UiTranslator* t = UiTranslator::translator.Get();
+    descricao::Fill(*panel, {
+                                {"BarName", shownName},
+                                {"BarLevel", std::to_string(bar->GetLevel())},
+                                {"BarExp", std::to_string(bar->GetExp())},
+                                {"BarGold", std::to_string(DefinicoesGerais::QuantidadeDeGold(bar->GetGold()))},
+                                {"BarTime", descricao::Tempo(DefinicoesGerais::TempoDeAcao(bar->GetTempoFabricacao())) + "s"},
+                                {"BarReq", bar->GetRequisitos()},
+                                {"BarDescriptPanelCoinsText", m ? m->GetMessage(30) : ""},
+                                {"BarDescriptPanelTempoText", m ? m->GetMessage(31) : ""},
+                                {"BarDescriptPanelReqText", m ? m->GetMessage(32) : ""},
+                                {"BarDescriptPanelLevelText", t ? t->GetMessage(LabelIndex::Level) : ""},
+                                {"BarDescriptPanelExpText", t ? t->GetMessage(LabelIndex::Experience) : ""},
+                                {"BarMissing", materiais::Shortfall(materiais::Of(*bar))},
+                            });
+  }
+
+  PlayerStats::stats->oQueEstavaMinerando = code;
+  if (Player* p = Player::instance.Get()) p->Smithing();
+}

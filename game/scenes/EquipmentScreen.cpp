@@ -19,7 +19,7 @@ using engine::SceneObject;
 std::shared_ptr<SceneObject> slotTemplate() {
   auto icon = SceneObject::Create("EquippedIcon");
   icon->AddComponent<engine::UiRect>().Fill();
-  ItemIcon::AddElements(*icon, {{35, 14, 110, 110}, {110, 104, 62, 26}, {6, 132, 168, 46}, 22, 20, engine::HAlign::Center});
+  ItemIcon::AddElements(*icon, {{35, 18, 110, 110}, {104, 6, 68, 28}, {6, 132, 168, 46}, 22, 20, engine::HAlign::Center});
   return icon;
 }
 
@@ -31,7 +31,7 @@ std::shared_ptr<SceneObject> entryTemplate() {
   bg.color = kit::kPanel;
   bg.cornerRadius = 12;
   entry->AddComponent<engine::Button>();
-  ItemIcon::AddElements(*entry, {{12, 10, 68, 68}, {48, 58, 46, 24}, {96, 10, 260, 32}, 18, 22, engine::HAlign::Left});
+  ItemIcon::AddElements(*entry, {{14, 12, 64, 64}, {360, 46, 60, 28}, {96, 10, 260, 32}, 20, 22, engine::HAlign::Left});
   kit::Label(*entry, "Bonus", {96, 46, 300, 28}, "", 18, kit::kTextDim, engine::HAlign::Left).wrap = false;
   kit::Label(*entry, "Quantity", {360, 10, 60, 32}, "", 20, kit::kText, engine::HAlign::Right).wrap = false;
   return entry;

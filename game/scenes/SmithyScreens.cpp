@@ -78,9 +78,9 @@ void BuildRefiningScreen(ScreenContext& ctx, SceneObject& holder) {
   bg.color = kit::kPanel;
   bg.cornerRadius = 10;
   row->AddComponent<engine::Button>();
-  ItemIcon::AddElements(*row, {{10, 8, 44, 44}, {8, 36, 52, 22}, {66, 4, 330, 28}, 15, 21, engine::HAlign::Left});
+  ItemIcon::AddElements(*row, {{10, 8, 44, 44}, {400, 32, 104, 24}, {66, 4, 330, 28}, 18, 21, engine::HAlign::Left});
   kit::Label(*row, "Level", {400, 4, 104, 28}, "", 17, kit::kTextDim, engine::HAlign::Right).wrap = false;
-  kit::Label(*row, "Materials", {66, 32, 440, 24}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
+  kit::Label(*row, "Materials", {66, 32, 330, 24}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
   row->AddComponent<SetRefining>().refiningDescricao =
       descricao::Template("RefinarDescriptionPanel", {"Refinar", "RefinarDescriptPanel"});
   auto& refining = s.list->AddComponent<CreateRefining>();

@@ -47,8 +47,8 @@ bool halfTurn(float degrees) {
 }  // namespace
 
 void AddElements(engine::SceneObject& icon, const Layout& l) {
-  layer(icon, "GlowOuter", grown(l.picture, 1.26f), {1, 1, 0, 0});
-  radial(layer(icon, "GlowInner", grown(l.picture, 1.12f), {1, 1, 0, 0}), 2, 1.0f);
+  layer(icon, "GlowOuter", grown(l.picture, 1.5f), {1, 1, 0, 0});
+  radial(layer(icon, "GlowInner", grown(l.picture, 1.28f), {1, 1, 0, 0}), 2, 1.0f);
   layer(icon, "Body", l.picture, {1, 1, 1, 1});
   // Shading over one half of the sweep and a highlight over a third: the metal reads as
   // lit from one side whatever its colour.

@@ -17,12 +17,14 @@ void SetSmithing::OnCreate() {
   if (auto* b = Object().GetComponent<engine::Button>()) b->OnRelease([this] { Pick(); });
 }
 
-void SetSmithing::OnStart() {
+void SetSmithing::OnStart() { FindName(); }
+
+void SetSmithing::FindName() {
   if (engine::SceneObject* o = Object().FindInTree(Object().Name() + "Text")) barName = o->GetComponent<engine::TextBase>();
 }
 
 engine::TextBase* SetSmithing::NameText() {
-  if (!barName) OnStart();  // picked before its first frame
+  if (!barName) FindName();  // picked before its first frame
   return barName.Get();
 }
 

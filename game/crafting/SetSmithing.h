@@ -25,5 +25,6 @@ class SetSmithing : public engine::Cloneable<SetSmithing> {
   void RemapRefs(const engine::CloneMap& map) override { barName.Remap(map); }
 
  private:
+  void FindName();
   engine::TextBase* NameText();
 };

@@ -49,7 +49,6 @@ void CreateRefining::InstanciateItens() {
       s->setItemCode(e.key);
       s->setMelhoria(g);
     }
-    linha::SetLevel(row, e.level + 1);
   }
   RefreshRows();
 }

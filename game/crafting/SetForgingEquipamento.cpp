@@ -18,8 +18,10 @@ void SetForgingEquipamento::OnCreate() {
 }
 
 void SetForgingEquipamento::Refresh() {
-  if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(Object().Name()))
+  if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(Object().Name())) {
+    linha::SetLevel(Object(), piece->GetLevel());  // its caption follows the language
     linha::SetMaterials(Object(), materiais::Of(*piece));
+  }
 }
 
 void SetForgingEquipamento::Pick() {

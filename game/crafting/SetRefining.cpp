@@ -34,6 +34,8 @@ void SetRefining::OnCreate() {
 }
 
 void SetRefining::Refresh() {
+  if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(itemCode))
+    linha::SetLevel(Object(), arith::Add32(piece->GetLevel(), melhoria));  // the refined piece's level
   const int64_t n = held(nomeDoItem);
   linha::SetStatus(Object(), nomeDoItem + " " + std::to_string(n) + "/" + std::to_string(kPiecesPerUnit),
                    n >= kPiecesPerUnit);

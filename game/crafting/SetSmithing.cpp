@@ -30,8 +30,10 @@ engine::TextBase* SetSmithing::NameText() {
 
 void SetSmithing::Refresh() {
   const std::string& code = Object().Name();
-  if (const AtributosItens* bar = DefinicoesItens::barras().find(code))
+  if (const AtributosItens* bar = DefinicoesItens::barras().find(code)) {
+    linha::SetLevel(Object(), bar->GetLevel());  // its caption follows the language
     linha::SetMaterials(Object(), materiais::Of(*bar));
+  }
 }
 
 void SetSmithing::Pick() {

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"Minério de ferro", 100, {"Minério de", "ferro"}},      // accents count once
                       BreakCase{"a b c d", 30, {"a b", "c d"}},                         //
                       BreakCase{"um\n\ndois", 100, {"um", "", "dois"}},                 // forced breaks
+                      BreakCase{"Cobre : 2\r\nFerro : 1\r\n", 0, {"Cobre : 2", "Ferro : 1", ""}},  // CR LF: one break
                       BreakCase{"Fundição", 30, {"Fun", "diç", "ão"}},                  // cut by character
                       BreakCase{"  recuo", 0, {"  recuo"}}));                           // leading spaces kept
 

@@ -39,10 +39,10 @@ std::shared_ptr<engine::SceneObject> Template(const std::string& templateName, c
     label(*panel, p + rows[i][1], {valX, y, valW, 25}, 19, kit::kText).bold = true;
   }
   label(*panel, c + "ReqText", {270, 40, 236, 25}, 18, kit::kTextDim);
-  engine::Text& req = kit::Label(*panel, p + "Req", {270, 66, 236, 86}, "", 18, kit::kText, engine::HAlign::Left);
+  engine::Text& req = kit::Label(*panel, p + "Req", {270, 64, 236, 86}, "", 17, kit::kText, engine::HAlign::Left);
   req.vAlign = engine::VAlign::Top;
-  engine::Text& missing = kit::Label(*panel, p + "Missing", {14, 152, 492, 30}, "", 17, kShort, engine::HAlign::Left);
-  missing.wrap = true;
+  // Two lines at most: the panel ends below it.
+  kit::Label(*panel, p + "Missing", {14, 150, 492, 36}, "", 15, kShort, engine::HAlign::Left).vAlign = engine::VAlign::Top;
   return panel;
 }
 

@@ -13,7 +13,26 @@ namespace linha {
 namespace {
 constexpr engine::Color kReady{0.55f, 0.85f, 0.50f, 1};
 constexpr engine::Color kShort{0.98f, 0.45f, 0.40f, 1};
-constexpr engine::Color kRowShort{0.13f, 0.13f, 0.16f, 1};
+// Tints of the row's picture: as drawn when ready, darker when something is short.
+constexpr engine::Color kRowReady{1, 1, 1, 1};
+constexpr engine::Color kRowShort{0.66f, 0.66f, 0.72f, 1};
+
+// What one line of the row holds at its font (DejaVu Sans averages about 8 pixels a
+// character at 16): a longer status ends in an ellipsis instead of running out of its box.
+constexpr size_t kStatusChars = 52;
+
+std::string fitted(const std::string& s) {
+  size_t chars = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+    if (++chars > kStatusChars) {
+      std::string cut = s.substr(0, i);
+      while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+      return cut + "\u2026";
+    }
+  }
+  return s;
+}
 
 engine::TextBase* text(engine::SceneObject& row, const char* name) {
   engine::SceneObject* o = row.FindChild(name);
@@ -21,12 +40,19 @@ engine::TextBase* text(engine::SceneObject& row, const char* name) {
 }
 }  // namespace
 
+void Background(engine::Image& img) {
+  img.picture = engine::LoadPicture("Ui/row");
+  img.color = kRowReady;
+  if (!img.picture) {  // a plain panel when the picture is missing
+    img.color = kit::kPanel;
+    img.cornerRadius = 10;
+  }
+}
+
 std::shared_ptr<engine::SceneObject> Template(const std::string& name) {
   auto row = engine::SceneObject::Create(name);
   row->AddComponent<engine::UiRect>().SetRow(0, kHeight);
-  auto& bg = row->AddComponent<engine::Image>();
-  bg.color = kit::kPanel;
-  bg.cornerRadius = 10;
+  Background(row->AddComponent<engine::Image>());
   row->AddComponent<engine::Button>();
   engine::SceneObject& icon = row->CreateChild("Icon");
   icon.AddComponent<engine::UiRect>().SetBox(8, 6, 48, 48);
@@ -51,10 +77,10 @@ void SetMaterials(engine::SceneObject& row, const std::vector<materiais::Materia
 
 void SetStatus(engine::SceneObject& row, const std::string& status, bool ready) {
   if (engine::TextBase* m = text(row, "Materials")) {
-    m->text = status;
+    m->text = fitted(status);
     m->color = ready ? kReady : kShort;
   }
-  if (auto* bg = row.GetComponent<engine::Image>()) bg->color = ready ? kit::kPanel : kRowShort;
+  if (auto* bg = row.GetComponent<engine::Image>(); bg && bg->picture) bg->color = ready ? kRowReady : kRowShort;
   // The name is the row's first text wherever it sits (a refining row keeps it eighth).
   for (engine::TextBase* t : row.GetComponentsInTree<engine::TextBase>()) {
     if (t->Object().Name() == "Materials" || t->Object().Name() == "Level" || t->Object().Name() == "Refinement")

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/crafting/Materiais.h"
 
 namespace linha {
 
 inline constexpr float kHeight = 60;
+
+/// Makes img a row's background: the panel with a lighter socket behind the picture.
+void Background(engine::Image& img);
 
 /// A row template named name, carrying a button: child 0 "Icon" (an image), then the texts
 /// "Name" (the row's first text), "Level" and "Materials".

@@ -47,7 +47,7 @@ std::string Shortfall(const std::vector<Material>& list) {
   std::string out;
   for (const Material& m : list) {
     if (m.Enough()) continue;
-    out += (out.empty() ? "" : "   ") + m.nome + ": " + std::to_string(m.held) + " / " + std::to_string(m.need);
+    out += (out.empty() ? "" : ", ") + m.nome + " " + std::to_string(m.held) + "/" + std::to_string(m.need);
   }
   if (out.empty()) return out;
   const UiTranslator* t = UiTranslator::translator.Get();

@@ -23,8 +23,8 @@ std::vector<Material> Of(const AtributosItens& item);
 bool AllThere(const std::vector<Material>& list);
 /// One short line for a row: "Copper 12/2  Iron 0/1".
 std::string Summary(const std::vector<Material>& list);
-/// What is short, one line per material ("Copper: 0 / 2"), after the table's caption;
-/// "" when nothing is.
+/// What is short after the table's caption ("Not enough: Copper 0/2, Iron 1/5"); "" when
+/// nothing is.
 std::string Shortfall(const std::vector<Material>& list);
 
 }  // namespace materiais

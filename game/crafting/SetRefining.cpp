@@ -58,8 +58,8 @@ void SetRefining::CallRefining() {
     const int64_t have = held(nomeDoItem);
     std::string missing;
     if (have < kPiecesPerUnit)
-      missing = label(LabelIndex::MaterialsShort, "Not enough:") + " " + nomeDoItem + ": " + std::to_string(have) +
-                " / " + std::to_string(kPiecesPerUnit);
+      missing = label(LabelIndex::MaterialsShort, "Not enough:") + " " + nomeDoItem + " " + std::to_string(have) +
+                "/" + std::to_string(kPiecesPerUnit);
     descricao::Fill(*panel, {
                                 {"RefinarName", nomeDoItemNovo},
                                 {"RefinarLevel", std::to_string(arith::Add32(level, 1))},

@@ -28,8 +28,11 @@ std::shared_ptr<SceneObject> entryTemplate() {
   auto entry = SceneObject::Create("PickaxeEntry");
   entry->AddComponent<engine::UiRect>().SetRow(0, 88);
   auto& bg = entry->AddComponent<engine::Image>();
-  bg.color = kit::kPanel;
-  bg.cornerRadius = 12;
+  bg.picture = engine::LoadPicture("Ui/entry");  // the panel with a lighter socket for the picture
+  if (!bg.picture) {
+    bg.color = kit::kPanel;
+    bg.cornerRadius = 12;
+  }
   entry->AddComponent<engine::Button>();
   ItemIcon::AddElements(*entry, {{14, 12, 64, 64}, {360, 46, 60, 28}, {96, 10, 260, 32}, 20, 22, engine::HAlign::Left});
   kit::Label(*entry, "Bonus", {96, 46, 300, 28}, "", 18, kit::kTextDim, engine::HAlign::Left).wrap = false;
@@ -68,7 +71,7 @@ SceneObject& buildSelectPanel(ScreenContext& ctx) {
 void BuildEquipmentScreen(ScreenContext& ctx, SceneObject& holder) {
   ctx.labels.Bind(kit::Label(holder, "EquippedToolTitle", {14, 10, 512, 34}, "", 24, kit::kAccent), LabelIndex::EquippedTool)
       .bold = true;
-  SceneObject& slot = kit::Panel(holder, "EquippedSlot", {180, 52, 180, 184}, kit::kPanel, 16);
+  SceneObject& slot = kit::Panel(holder, "EquippedSlot", {180, 52, 180, 184}, {0.30f, 0.33f, 0.40f, 1}, 16);
   engine::Text& none = kit::Label(slot, "NoToolText", {10, 50, 160, 80}, "", 20, kit::kTextDim);
   ctx.labels.Bind(none, LabelIndex::NoToolEquipped);
   engine::Text& bonus = kit::Label(holder, "EquippedBonus", {14, 244, 512, 30}, "", 20, kit::kText);

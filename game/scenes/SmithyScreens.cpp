@@ -74,9 +74,7 @@ void BuildRefiningScreen(ScreenContext& ctx, SceneObject& holder) {
   // level and the pieces held.
   auto row = SceneObject::Create("RefinarRow");
   row->AddComponent<engine::UiRect>().SetRow(0, linha::kHeight);
-  auto& bg = row->AddComponent<engine::Image>();
-  bg.color = kit::kPanel;
-  bg.cornerRadius = 10;
+  linha::Background(row->AddComponent<engine::Image>());
   row->AddComponent<engine::Button>();
   ItemIcon::AddElements(*row, {{10, 8, 44, 44}, {400, 32, 104, 24}, {66, 4, 330, 28}, 18, 21, engine::HAlign::Left});
   kit::Label(*row, "Level", {400, 4, 104, 28}, "", 17, kit::kTextDim, engine::HAlign::Right).wrap = false;

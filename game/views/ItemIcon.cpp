@@ -84,12 +84,11 @@ void Show(engine::SceneObject& icon, const std::string& code, int32_t melhoria) 
   if (auto* plus = icon.Child(6)->GetComponent<engine::TextBase>())
     plus->text = melhoria > 0 ? "+" + std::to_string(melhoria) : "";
 
-  const engine::PictureRef picture = ResourcesLoader::LoadResources(c.getTipo());
-  for (size_t i = 0; i < 6; ++i)
-    if (engine::Image* img = imageOf(icon, i)) img->picture = picture;
   engine::Image* e[6];
-  for (size_t i = 0; i < 6; ++i) e[i] = imageOf(icon, i);
-  if (!e[0] || !e[1] || !e[2] || !e[3] || !e[4] || !e[5]) return;
+  for (size_t i = 0; i < 6; ++i)
+    if (!(e[i] = imageOf(icon, i))) return;
+  const engine::PictureRef picture = ResourcesLoader::LoadResources(c.getTipo());
+  for (engine::Image* img : e) img->picture = picture;
   if (melhoria > 100) e[0]->color = {1, 1, 0, static_cast<float>(melhoria - 100) / 100.0f};
   e[1]->color = {1, 1, 0, static_cast<float>(melhoria) / 100.0f};
   e[2]->color = c.GetColor();

@@ -65,7 +65,7 @@ TEST_F(SmithyFixture, RowsAndDescriptionSayWhatIsShort) {
   EXPECT_EQ(TextOf(row, "Materials"), "Copper 1/2");
   Click(row);
   engine::SceneObject* p = Shown("BarDescriptionMainPanel", "BarDescriptionPanel(Clone)").at(0);
-  EXPECT_NE(TextOf(p, "BarMissing").find("Copper: 1 / 2"), std::string::npos) << TextOf(p, "BarMissing");
+  EXPECT_NE(TextOf(p, "BarMissing").find("Copper 1/2"), std::string::npos) << TextOf(p, "BarMissing");
   // Enough now: the row follows within a second, the next pick says nothing is short.
   Add("Copper", 5, "M0", "Minerio");
   world.Advance(1.1, 10);
@@ -106,6 +106,18 @@ TEST_F(SmithyFixture, ForgingAtLevelFourListsThePiecesOfLevelFourOrLessInCatalog
   // Built rows keep the names they were built with; new ones take the language in use.
   EXPECT_EQ(TextOf(world.Find("E0"), "Name"), "Bronze Dagger");
   EXPECT_EQ(TextOf(world.Find("E1"), "Name"), "Espada de Bronze");
+}
+
+TEST_F(SmithyFixture, ALongMaterialsLineEndsInAnEllipsisWhileTheDescriptionHasItAll) {
+  stats().smithingLvl = 80;
+  Start();
+  const std::string line = TextOf(world.Find("E19"), "Materials");
+  EXPECT_EQ(line.rfind("Manganese Bar 0/1   Mithril Bar 0/2", 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 3), "\u2026") << line;
+  Open("ForgingHolder");
+  Click(world.Find("E19"));
+  engine::SceneObject* p = Shown("EquipamentoDescriptionMainPanel", "EquipamentoDescriptionPanel(Clone)").at(0);
+  EXPECT_NE(TextOf(p, "EquipamentoMissing").find("Silver Bar 0/2"), std::string::npos);
 }
 
 TEST_F(SmithyFixture, PickingAPieceFillsOneDescriptionAndStartsForging) {

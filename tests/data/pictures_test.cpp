@@ -21,14 +21,16 @@ TEST(ShippedPictures, EveryItemKindHasItsPicture) {
 }
 
 TEST(ShippedPictures, EverySvgSourceIsRendered) {
-  const std::filesystem::path items = std::filesystem::path(FORJARIA_ASSETS_DIR) / "Itens";
   int sources = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(items)) {
-    if (entry.path().extension() != ".svg") continue;
-    ++sources;
-    std::filesystem::path png = entry.path();
-    png.replace_extension(".png");
-    EXPECT_TRUE(std::filesystem::exists(png)) << entry.path() << " has no PNG: run scripts/render-item-pictures";
+  for (const char* folder : {"Itens", "Ui"}) {
+    const std::filesystem::path root = std::filesystem::path(FORJARIA_ASSETS_DIR) / folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".svg") continue;
+      ++sources;
+      std::filesystem::path png = entry.path();
+      png.replace_extension(".png");
+      EXPECT_TRUE(std::filesystem::exists(png)) << entry.path() << " has no PNG: run scripts/render-item-pictures";
+    }
   }
   EXPECT_GT(sources, 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PointerDrag.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
@@ -64,6 +65,9 @@ void PointerInput::Move(Vec2 p) {
   }
   if (dragging_ && listObject)
     if (auto* list = listObject->GetComponent<VerticalList>()) list->ScrollBy(last_.y - p.y);
+  // Otherwise the move goes to the control that took the press (a stick follows it).
+  if (!dragging_)
+    if (SceneObject* armed = pressed_.Get()) DeliverPointerDrag(*armed, {p, IsOver(*armed, p)});
   last_ = p;
 }
 

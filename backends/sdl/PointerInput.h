@@ -25,7 +25,8 @@ class PointerInput {
   /// A press at p: the UI control under it gets OnPointerDown; when no UI is there, the
   /// topmost sprite control under it does (the world seen through the main camera).
   void Press(Vec2 p);
-  /// The pointer moved to p (button held or not).
+  /// The pointer moved to p (button held or not). While held, the pressed control gets
+  /// OnPointerDrag, unless the move scrolls a list.
   void Move(Vec2 p);
   /// The release: the pressed control gets OnPointerUp, `over` telling whether p is
   /// still on it.

@@ -171,6 +171,11 @@ enum : int {
   SubTabRefine,
   SubTabAttributes,
 
+  // Island map and dungeon
+  MapMaxIslands,
+  MapExplore,
+  DungeonBack,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -31,6 +31,7 @@ Driver::Command Driver::Find(std::string_view name) {
       {"release", &Driver::RunRelease},
       {"click", &Driver::RunClick},
       {"scroll", &Driver::RunScroll},
+      {"drag", &Driver::RunDrag},
       {"key", &Driver::RunKey},
       {"key-down", &Driver::RunKeyDown},
       {"key-up", &Driver::RunKeyUp},

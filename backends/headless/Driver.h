@@ -9,6 +9,7 @@
 //
 //   press PATH, release PATH, click PATH   pointer on a shown control (release after press)
 //   scroll PATH PIXELS                     moves the list at or above PATH
+//   drag DX DY                             the held pointer moves to its press point + (DX, DY) px
 //   key KEY, key-down KEY, key-up KEY      Escape, Enter, Space, Left, Right, Up, Down, W A S D
 //   advance SECONDS [FPS]                  frames at FPS (60) until SECONDS have passed
 //   frames N [DT]                          N frames of DT seconds (1/60)
@@ -103,6 +104,7 @@ class Driver {
   void RunRelease(Args& a);
   void RunClick(Args& a);
   void RunScroll(Args& a);
+  void RunDrag(Args& a);
   void RunKey(Args& a);
   void RunKeyDown(Args& a);
   void RunKeyUp(Args& a);

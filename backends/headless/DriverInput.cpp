@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PointerDrag.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
 
@@ -86,6 +87,17 @@ void Driver::RunClick(Args& a) {
   // A press may remove what was pressed; the release then has nothing to go to.
   if (SceneObject* still = ref.Get()) Release(*still);
   else pressed_ = nullptr;
+}
+
+void Driver::RunDrag(Args& a) {
+  const double dx = Number(a.Word("DX and DY"), "DX");
+  const double dy = Number(a.Word("DY"), "DY");
+  a.End();
+  SceneObject* held = pressed_.Get();
+  if (!held) throw CommandError("nothing is pressed (press it first)");
+  // The finger moves from where it pressed: the middle of the control.
+  const Vec2 to = middle(*held) + Vec2{static_cast<float>(dx), static_cast<float>(dy)};
+  DeliverPointerDrag(*held, {to, true});
 }
 
 void Driver::RunScroll(Args& a) {

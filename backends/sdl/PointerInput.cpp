@@ -7,9 +7,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PointerDrag.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
+#include "engine/ui/WorldWindow.h"
 
 namespace engine::sdl {
 namespace {
@@ -22,6 +24,22 @@ bool takesPress(const SceneObject& o) {
 bool under(const UiRect& r, Vec2 p) { return r.rect.Contains(p) && r.clip.Contains(p); }
 
 }  // namespace
+
+WorldWindow* WindowAt(World& world, Vec2 p) {
+  WorldWindow* found = nullptr;
+  for (SceneObject* root : world.Roots())
+    for (SceneObject* o : root->Descendants(true)) {
+      auto* r = o->GetComponent<UiRect>();
+      if (!r || !under(*r, p)) continue;
+      auto* img = o->GetComponent<Image>();
+      auto* window = o->GetComponent<WorldWindow>();
+      if (window && window->enabled)
+        found = window;  // later in tree order = on top
+      else if (takesPress(*o) || (img && img->blocksPointer))
+        found = nullptr;
+    }
+  return found;
+}
 
 bool UiTakesPoint(World& world, Vec2 p) {
   for (SceneObject* root : world.Roots())
@@ -42,8 +60,19 @@ void PointerInput::Press(Vec2 p) {
   pressedIsSprite_ = false;
   VerticalList* list = ListAt(world_, p);
   list_ = list ? &list->Object() : nullptr;
-  SceneObject* target = HitTest(world_, p);
-  if (!target && !UiTakesPoint(world_, p))
+  window_ = nullptr;
+  SceneObject* target = nullptr;
+  if (WorldWindow* window = WindowAt(world_, p)) {
+    // Inside a world window with no UI over it: its sprites take the press.
+    if (auto view = WindowView(*window)) {
+      target = SpriteControlAt(SpritesInDrawOrder(window->Object()), *view, p);
+      pressedIsSprite_ = target != nullptr;
+      window_ = &window->Object();
+    }
+  } else {
+    target = HitTest(world_, p);
+  }
+  if (!target && !window_ && !UiTakesPoint(world_, p))
     if (auto view = MainView(world_)) {
       target = SpriteControlAt(world_, *view, p);
       pressedIsSprite_ = target != nullptr;
@@ -64,6 +93,9 @@ void PointerInput::Move(Vec2 p) {
   }
   if (dragging_ && listObject)
     if (auto* list = listObject->GetComponent<VerticalList>()) list->ScrollBy(last_.y - p.y);
+  // Otherwise the move goes to the control that took the press (a stick follows it).
+  if (!dragging_)
+    if (SceneObject* armed = pressed_.Get()) DeliverPointerDrag(*armed, {p, IsOver(*armed, p)});
   last_ = p;
 }
 
@@ -94,7 +126,9 @@ void PointerInput::Wheel(Vec2 p, float notches) {
 bool PointerInput::IsOver(SceneObject& o, Vec2 p) const {
   if (!o.ShownInHierarchy()) return false;
   if (pressedIsSprite_) {
-    auto view = MainView(world_);
+    SceneObject* windowObject = window_.Get();
+    auto* window = windowObject ? windowObject->GetComponent<WorldWindow>() : nullptr;
+    auto view = window ? WindowView(*window) : MainView(world_);
     auto* sprite = o.GetComponent<Sprite>();
     return view && sprite && SpriteContains(*sprite, *view, p);
   }

@@ -7,6 +7,7 @@
 namespace engine {
 class World;
 class VerticalList;
+class WorldWindow;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -23,9 +24,11 @@ class PointerInput {
  public:
   explicit PointerInput(World& world) : world_(world) {}
   /// A press at p: the UI control under it gets OnPointerDown; when no UI is there, the
-  /// topmost sprite control under it does (the world seen through the main camera).
+  /// topmost sprite control under it does (the world seen through the main camera, or
+  /// through the world window under p).
   void Press(Vec2 p);
-  /// The pointer moved to p (button held or not).
+  /// The pointer moved to p (button held or not). While held, the pressed control gets
+  /// OnPointerDrag, unless the move scrolls a list.
   void Move(Vec2 p);
   /// The release: the pressed control gets OnPointerUp, `over` telling whether p is
   /// still on it.
@@ -45,10 +48,14 @@ class PointerInput {
   bool pressedIsSprite_ = false;
   bool down_ = false;
   bool dragging_ = false;
-  ObjectRef list_;  // the list under the press, when there is one
+  ObjectRef list_;    // the list under the press, when there is one
+  ObjectRef window_;  // the world window the press fell in, when it did
   Vec2 pressAt_;
   Vec2 last_;
 };
+
+/// The world window under p when no UI object above it takes or blocks presses there.
+WorldWindow* WindowAt(World& world, Vec2 p);
 
 /// True when some shown UI object under p takes or blocks presses (a panel's image):
 /// the world beneath gets no press then.

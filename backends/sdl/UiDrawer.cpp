@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/WorldWindow.h"
 
 namespace engine::sdl {
 namespace {
@@ -62,18 +63,27 @@ void UiDrawer::Collect(World& world, double now) {
   items_.clear();
   drawn_.clear();
   covered_ = false;
+  size_t windows = 0;
   for (SceneObject* root : world.Roots())
     for (SceneObject* o : root->Descendants(true)) {
       auto* box = o->GetComponent<UiRect>();
       if (!box || IsEmpty(box->clip)) continue;
       auto* image = o->GetComponent<Image>();
       auto* label = o->GetComponent<TextBase>();
+      auto* window = o->GetComponent<WorldWindow>();
       if (image && (!image->enabled || image->color.a <= 0 || IsEmpty(box->rect))) image = nullptr;
       if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
-      if (!image && !label) continue;
+      if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;
+      if (!image && !label && !window) continue;
       UiItem item{box, image, label, -o->Rotation(), {}, {}};
       Rect bounds{};
-      if (image) bounds = TurnedBounds(box->rect, centreOf(box->rect), item.angleClockwise);
+      if (window) {
+        if (windows == windows_.size()) windows_.push_back(std::make_unique<WorldDrawer>(brush_, pictures_));
+        windows_[windows]->Collect(*window);
+        item.window = static_cast<int>(windows++);
+        bounds = box->rect;
+      }
+      if (image) bounds = Union(bounds, TurnedBounds(box->rect, centreOf(box->rect), item.angleClockwise));
       if (label) {
         PlaceText(item, now);
         if (item.text.texture)
@@ -119,6 +129,7 @@ uint64_t UiDrawer::LookOf(const UiItem& item) const {
   sig.Add(item.box->rect);
   sig.Add(item.box->clip);
   sig.Add(item.angleClockwise);
+  if (item.window >= 0) windows_[static_cast<size_t>(item.window)]->Sign(sig);
   if (const Image* i = item.image) {
     sig.Add(i->picture.get());
     sig.Add(i->color);
@@ -149,6 +160,7 @@ void UiDrawer::Draw(Rect area) {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!Overlaps(drawn_[i].bounds, area)) continue;
     const UiItem& it = items_[i];
+    if (it.window >= 0) windows_[static_cast<size_t>(it.window)]->Draw();
     brush_.SetClip(it.box->clip);
     if (it.image) DrawImage(*it.image, it.box->rect, it.angleClockwise);
     if (it.text.texture) brush_.Texture(it.text.texture, it.textBox, {it.angleClockwise, centreOf(it.box->rect)});

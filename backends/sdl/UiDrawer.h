@@ -2,11 +2,13 @@
 // Draws the UI tree: every shown object with a box, in tree order (later ones on top),
 // its image first, then its label.
 
+#include <memory>
 #include <vector>
 
 #include "backends/sdl/Brush.h"
 #include "backends/sdl/DirtyAreas.h"
 #include "backends/sdl/TextCache.h"
+#include "backends/sdl/WorldDrawer.h"
 
 namespace engine {
 class World;
@@ -17,7 +19,8 @@ class UiRect;
 
 namespace engine::sdl {
 
-/// One UI object to draw, as found by the last Collect.
+/// One UI object to draw, as found by the last Collect (a world window draws its part
+/// of the world before its image and label).
 struct UiItem {
   const UiRect* box = nullptr;
   const Image* image = nullptr;     ///< null: nothing to draw behind the label
@@ -25,6 +28,7 @@ struct UiItem {
   float angleClockwise = 0;
   TextImage text;  ///< the label's picture
   Rect textBox;    ///< where it goes (logical pixels, before turning)
+  int window = -1;  ///< a world window: the index of what it shows
 };
 
 class UiDrawer {
@@ -54,6 +58,7 @@ class UiDrawer {
   TextCache& texts_;
   std::vector<UiItem> items_;
   std::vector<DrawnItem> drawn_;
+  std::vector<std::unique_ptr<WorldDrawer>> windows_;  // reused from frame to frame
   bool covered_ = false;
 };
 

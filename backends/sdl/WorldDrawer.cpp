@@ -7,6 +7,8 @@
 #include "backends/sdl/Geometry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WorldWindow.h"
 
 namespace engine::sdl {
 namespace {
@@ -18,21 +20,34 @@ constexpr Color kNoCamera{0.1f, 0.1f, 0.12f, 1};
 
 void WorldDrawer::Collect(World& world) {
   items_.clear();
+  area_ = kScreen;
   view_ = MainView(world);
-  if (!view_) return;
-  for (const Sprite* sprite : SpritesInDrawOrder(world)) {
+  if (view_) Gather(SpritesInDrawOrder(world));
+}
+
+void WorldDrawer::Collect(const WorldWindow& window) {
+  items_.clear();
+  view_ = WindowView(window);
+  const auto* box = window.Object().GetComponent<UiRect>();
+  area_ = box ? Intersect(Intersect(box->rect, box->clip), kScreen) : Rect{};
+  if (view_) Gather(SpritesInDrawOrder(window.Object()));
+}
+
+void WorldDrawer::Gather(const std::vector<Sprite*>& sprites) {
+  for (const Sprite* sprite : sprites) {
     if (sprite->color.a <= 0) continue;
     const SpritePlacement at = PlaceSprite(*sprite, *view_);
-    // Off screen even when turned: the half diagonal bounds every corner.
+    // Outside the area even when turned: the half diagonal bounds every corner.
     const float reach = 0.71f * std::max(at.size.x, at.size.y);
-    if (at.center.x + reach < 0 || at.center.x - reach > kLogicalWidth || at.center.y + reach < 0 ||
-        at.center.y - reach > kLogicalHeight)
+    if (at.center.x + reach < area_.x || at.center.x - reach > area_.x + area_.w || at.center.y + reach < area_.y ||
+        at.center.y - reach > area_.y + area_.h)
       continue;
     items_.push_back({sprite, at});
   }
 }
 
 void WorldDrawer::Sign(FrameSignature& sig) const {
+  sig.Add(area_);
   sig.Add(view_ ? view_->background : kNoCamera);
   for (const Item& it : items_) {
     const Sprite& s = *it.sprite;
@@ -48,9 +63,9 @@ void WorldDrawer::Sign(FrameSignature& sig) const {
 }
 
 void WorldDrawer::Draw() {
-  brush_.SetClip(kScreen);
+  brush_.SetClip(area_);
   const Color bg = view_ ? view_->background : kNoCamera;
-  brush_.FillRect(kScreen, ToSdl(bg.r, bg.g, bg.b, 1));
+  brush_.FillRect(area_, ToSdl(bg.r, bg.g, bg.b, 1));
   for (const Item& it : items_) {
     const Sprite& sprite = *it.sprite;
     const SpritePlacement& at = it.at;

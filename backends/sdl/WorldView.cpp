@@ -6,17 +6,52 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WorldWindow.h"
 
 namespace engine::sdl {
+namespace {
+
+bool isWindow(const SceneObject& o) { return o.GetComponent<WorldWindow>() != nullptr; }
+
+bool insideWindow(const SceneObject& o) {
+  for (const SceneObject* a = &o; a; a = a->Parent())
+    if (isWindow(*a)) return true;
+  return false;
+}
+
+// Shown sprites of the subtree in tree order; windows below the top are left to themselves.
+void collect(SceneObject& o, bool top, std::vector<Sprite*>& out) {
+  if (!o.Shown() || !o.Active()) return;
+  if (!top && isWindow(o)) return;
+  for (auto& c : o.Components())
+    if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->IsAlive() && s->enabled) out.push_back(s);
+  for (size_t i = 0; i < o.ChildCount(); ++i) collect(*o.Child(i), false, out);
+}
+
+void sortByOrder(std::vector<Sprite*>& v) {
+  std::stable_sort(v.begin(), v.end(), [](Sprite* a, Sprite* b) { return a->order < b->order; });
+}
+
+}  // namespace
 
 std::optional<WorldView> MainView(World& world) {
   for (SceneObject* root : world.Roots())
     for (Camera* cam : root->GetComponentsInTree<Camera>(true)) {
-      if (!cam->enabled) continue;
+      if (!cam->enabled || insideWindow(cam->Object())) continue;
       const float half = cam->halfHeight > 1e-6f ? cam->halfHeight : 1e-6f;
       return WorldView{cam->Center(), kLogicalHeight / (2 * half), cam->background};
     }
   return std::nullopt;
+}
+
+std::optional<WorldView> WindowView(const WorldWindow& window) {
+  const Camera* cam = window.camera.Get();
+  const auto* box = window.Object().GetComponent<UiRect>();
+  if (!cam || !box || box->rect.h <= 0) return std::nullopt;
+  const float half = cam->halfHeight > 1e-6f ? cam->halfHeight : 1e-6f;
+  const Rect r = box->rect;
+  return WorldView{cam->Center(), r.h / (2 * half), cam->background, {r.x + r.w / 2, r.y + r.h / 2}};
 }
 
 SpritePlacement PlaceSprite(const Sprite& sprite, const WorldView& view) {
@@ -35,10 +70,15 @@ SpritePlacement PlaceSprite(const Sprite& sprite, const WorldView& view) {
 
 std::vector<Sprite*> SpritesInDrawOrder(World& world) {
   std::vector<Sprite*> out;
-  for (SceneObject* root : world.Roots())
-    for (Sprite* s : root->GetComponentsInTree<Sprite>(true))
-      if (s->enabled) out.push_back(s);
-  std::stable_sort(out.begin(), out.end(), [](Sprite* a, Sprite* b) { return a->order < b->order; });
+  for (SceneObject* root : world.Roots()) collect(*root, false, out);
+  sortByOrder(out);
+  return out;
+}
+
+std::vector<Sprite*> SpritesInDrawOrder(SceneObject& window) {
+  std::vector<Sprite*> out;
+  if (window.ShownInHierarchy()) collect(window, true, out);
+  sortByOrder(out);
   return out;
 }
 
@@ -54,8 +94,7 @@ bool SpriteContains(const Sprite& sprite, const WorldView& view, Vec2 p) {
   return std::fabs(lx) <= 0.5f && std::fabs(ly) <= 0.5f;
 }
 
-SceneObject* SpriteControlAt(World& world, const WorldView& view, Vec2 p) {
-  auto sprites = SpritesInDrawOrder(world);
+SceneObject* SpriteControlAt(const std::vector<Sprite*>& sprites, const WorldView& view, Vec2 p) {
   for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
     SceneObject& o = (*it)->Object();
     const bool control = std::any_of(o.Components().begin(), o.Components().end(),
@@ -63,6 +102,10 @@ SceneObject* SpriteControlAt(World& world, const WorldView& view, Vec2 p) {
     if (control && SpriteContains(**it, view, p)) return &o;
   }
   return nullptr;
+}
+
+SceneObject* SpriteControlAt(World& world, const WorldView& view, Vec2 p) {
+  return SpriteControlAt(SpritesInDrawOrder(world), view, p);
 }
 
 }  // namespace engine::sdl

@@ -12,7 +12,8 @@ struct Collision {
   Vec2 normal;      ///< from this object towards the other
 };
 
-/// A body entered a trigger (sensor) collider.
+/// A collider entered a trigger (sensor) collider, or this trigger met another collider:
+/// delivered once per entry to both objects after the step.
 struct TriggerContact {
   ObjectRef other;
 };

@@ -74,6 +74,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnTriggerEnter(const TriggerContact&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
+  /// The pointer moved while it holds the press this object took (engine/ui/PointerDrag.h).
+  virtual void OnPointerDrag(const PointerEvent&) {}
   /// The object became shown in the hierarchy (not called at creation).
   virtual void OnShow() {}
   /// The object became hidden in the hierarchy (not called at removal).

@@ -16,6 +16,11 @@ struct Vec2 {
   friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
+/// Length of v, in single precision.
+inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+/// Distance between two points.
+inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
+
 /// Four single-precision channels. Arithmetic works on all four, alpha included, one
 /// channel at a time in single precision.
 struct Color {

@@ -29,6 +29,7 @@ enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Close };
 struct PhysicsHooks {
   std::function<void(double step)> step;              ///< one fixed step, then deliver contacts
   std::function<void(SceneObject& removed)> removed;  ///< an object leaves the world
+  std::shared_ptr<void> state;                        ///< the backend's own state, kept by the world
 };
 
 /// The one world of the running game (tests may make their own; the newest is Current).

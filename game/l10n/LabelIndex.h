@@ -180,6 +180,11 @@ enum : int {
   NoPickaxes,
   CloseList,
 
+  // Island map and dungeon
+  MapMaxIslands,
+  MapExplore,
+  DungeonBack,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -12,6 +12,7 @@
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
+#include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
 #include "game/scenes/SceneKit.h"
@@ -223,4 +224,5 @@ void RegisterGameScenes(engine::World& world) {
   GameData::Check();
   world.RegisterScene("MainScene", BuildMainScene);
   world.RegisterScene("MainSceneAtualizacao", BuildMainScene);
+  RegisterDungeonScenes(world);
 }

@@ -1,5 +1,94 @@
-// The island map screen.
+// The island map screen: the map in a window onto the world, the four camera arrows, the
+// maximum-islands label and the way into the dungeon.
 
+#include <memory>
+#include <string>
+
+#include "engine/platform/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/WorldWindow.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/map/CadeadoClick.h"
+#include "game/map/CreateMap.h"
+#include "game/map/Direcional.h"
+#include "game/map/Ilhas.h"
+#include "game/map/StatsManager.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/services/SceneLoader.h"
 
-void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder) { ComingSoon(ctx, holder); }
+namespace {
+
+using engine::SceneObject;
+
+constexpr float kPixelsPerCell = 100;
+constexpr engine::Color kSea{0.13f, 0.33f, 0.52f, 1};
+
+// A template: a sprite of one cell with its key string.
+std::shared_ptr<SceneObject> tile(const char* name, const char* tag, const char* picture, float size = 1, int order = 0) {
+  auto t = SceneObject::Create(name);
+  t->SetTag(tag);
+  auto& s = t->AddComponent<engine::Sprite>();
+  s.picture = engine::LoadPicture(picture);
+  s.size = {size, size};
+  s.order = order;
+  return t;
+}
+
+std::shared_ptr<SceneObject> island(const char* name, const char* tag, const char* picture) {
+  auto t = tile(name, tag, picture);
+  t->AddComponent<Ilhas>();
+  return t;
+}
+
+void arrow(SceneObject& holder, const char* name, const char* picture, engine::Rect box) {
+  SceneObject& plate = kit::Panel(holder, std::string(name) + "Fundo", box, engine::Color{0.85f, 0.87f, 0.92f, 0.9f}, box.w / 2);
+  SceneObject& a = plate.CreateChild(name);
+  a.AddComponent<engine::UiRect>().Fill(10);
+  auto& img = a.AddComponent<engine::Image>();
+  img.picture = engine::LoadPicture(picture);
+  img.color = {0, 0, 0, 1};
+  img.preserveAspect = true;
+  a.AddComponent<Direcional>();
+}
+
+}  // namespace
+
+void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
+  // The world part: the sea, seen by the map's camera, with the map at the origin.
+  SceneObject& view = holder.CreateChild("MapView");
+  view.AddComponent<engine::UiRect>().Fill();
+  auto& window = view.AddComponent<engine::WorldWindow>();
+  SceneObject& cameraObject = view.CreateChild("Main Camera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.halfHeight = 556 / (2 * kPixelsPerCell);
+  camera.background = kSea;
+  window.camera = &camera;
+
+  SceneObject& mapObject = view.CreateChild("Map");
+  auto& map = mapObject.AddComponent<CreateMap>();
+  map.fechadura = tile("Cadeado", "cadeado", "Map/lock", 0.9f);
+  map.fechadura->AddComponent<CadeadoClick>();
+  map.basePermanenteObj = island("Base", "base", "Map/base");
+  map.tiposIlhas = {island("IlhaGrama", "grama", "Map/island_grass"), island("IlhaAreia", "areia", "Map/island_sand"),
+                    island("IlhaAgua", "agua", "Map/island_water")};
+  map.tiposObjetos = {tile("Arvore", "arvore", "Map/tree", 0.55f, 1), tile("Pedra", "pedra", "Map/rock", 0.45f, 1)};
+
+  // The UI over it: the maximum-islands label, the arrows and the dungeon's door.
+  SceneObject& top = kit::Panel(holder, "MapTopBar", {12, 10, 250, 44}, kit::kPanelDark, 12);
+  ctx.labels.Bind(kit::Label(top, "QtdIlhasMaxCaption", {12, 0, 170, 44}, "", 20, kit::kTextDim, engine::HAlign::Left),
+                  LabelIndex::MapMaxIslands);
+  auto& count = kit::Label(top, "QtdIlhasMax", {180, 0, 60, 44}, "", 24, kit::kAccent, engine::HAlign::Right);
+  count.bold = true;
+  auto& stats = holder.AddComponent<StatsManager>();
+  stats.qtdIlhasMax = &count;
+
+  arrow(holder, "SetaCima", "Map/arrow_up", {242, 66, 56, 56});
+  arrow(holder, "SetaBaixo", "Map/arrow_down", {242, 412, 56, 56});
+  arrow(holder, "SetaEsquerdo", "Map/arrow_left", {12, 240, 56, 56});
+  arrow(holder, "SetaDireito", "Map/arrow_right", {472, 240, 56, 56});
+
+  engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, 480, 228, 64}, "", kit::kAccent, 26);
+  explore.Object().AddComponent<SceneLoader>();
+  ctx.labels.Bind(*kit::Caption(explore), LabelIndex::MapExplore);
+}

@@ -1,0 +1,15 @@
+#include "game/dungeon/ControleStatus.h"
+
+#include "engine/scene/World.h"
+#include "game/dungeon/CombateStats.h"
+
+void ControleStatus::OnTriggerEnter(const engine::TriggerContact& t) {
+  if (CombateStats::GetDefendeu()) {
+    CombateStats::SetDefendeu(false);
+    return;
+  }
+  engine::SceneObject* other = t.other.Get();
+  if (!other || other->PendingDestroy() || other->Name().find("Ataque") == std::string::npos) return;
+  CombateStats::RemoveVida(0.1f);
+  GetWorld().Destroy(*other);
+}

@@ -1,0 +1,5 @@
+#include "game/dungeon/Defender.h"
+
+#include "game/dungeon/CombateStats.h"
+
+void Defender::OnCollision(const engine::Collision&) { CombateStats::SetDefendeu(true); }

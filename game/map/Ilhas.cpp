@@ -1,0 +1,14 @@
+#include "game/map/Ilhas.h"
+
+#include "engine/scene/World.h"
+
+void Ilhas::OnCreate() { timeCreated = GetWorld().GetClocks().FrameTime(); }
+
+void Ilhas::OnUpdate() {
+  engine::SceneObject& self = Object();
+  if (self.PendingDestroy() || self.Name().find("basePermanente") != std::string::npos) return;
+  if (GetWorld().GetClocks().FrameTime() > timeCreated + timeToDestroy) {
+    self.SendUpwards("RemoveIland", engine::ObjectRef(self));
+    GetWorld().Destroy(self);  // with its decoration
+  }
+}

@@ -1,0 +1,407 @@
+// The dungeon: a side view with parallax layers, the hero with its sword and off hand,
+// the monsters' spawn point, and the controls over it (joystick, skills, the way back).
+
+#include "game/scenes/DungeonScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Language.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Sprite.h"
+#include "game/dungeon/CombateStats.h"
+#include "game/dungeon/ControleMob.h"
+#include "game/dungeon/ControleStatus.h"
+#include "game/dungeon/ControleVida.h"
+#include "game/dungeon/ControleVidaMob.h"
+#include "game/dungeon/Defender.h"
+#include "game/dungeon/Destroy.h"
+#include "game/dungeon/Equipamento.h"
+#include "game/dungeon/EspecialBehaviour.h"
+#include "game/dungeon/FollowPlayer.h"
+#include "game/dungeon/Mao2.h"
+#include "game/dungeon/MovePlayer.h"
+#include "game/dungeon/Parallax.h"
+#include "game/dungeon/PlayerAtaques.h"
+#include "game/dungeon/SpawnMobs.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/rules/GameData.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneKit.h"
+#include "game/services/SceneLoader.h"
+#include "game/session/Player.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using Ptr = std::shared_ptr<SceneObject>;
+
+// The arena the fight keeps to, in world units.
+constexpr float kFloorY = -3.2f, kCeilingY = 2.6f, kLeftX = -12, kRightX = 40;
+
+engine::Sprite& sprite(SceneObject& o, const char* picture, Vec2 size, int order) {
+  auto& s = o.AddComponent<engine::Sprite>();
+  if (picture) s.picture = engine::LoadPicture(picture);
+  s.size = size;
+  s.order = order;
+  return s;
+}
+
+engine::AnimationClip clip(const char* name, std::initializer_list<const char*> frames, float fps, bool loop) {
+  engine::AnimationClip c{name, {}, fps, loop};
+  for (const char* f : frames) c.frames.push_back(engine::LoadPicture(f));
+  return c;
+}
+
+engine::Rigidbody2D& floating(SceneObject& o) {
+  auto& rb = o.AddComponent<engine::Rigidbody2D>();
+  rb.gravityScale = 0;
+  rb.fixedRotation = true;
+  return rb;
+}
+
+// Texts follow the device's language: the dungeon does not read the player record.
+std::string text(int index) {
+  static const DataList labels = GameData::LoadLabels();
+  if (index < 0 || static_cast<size_t>(index) >= labels.data.size()) return {};
+  const LanguageData& l = labels.data[static_cast<size_t>(index)];
+  return engine::GetSystemLanguage() == engine::SystemLanguage::Portuguese ? l.pt_br : l.en;
+}
+
+// A round UI button with a picture on it.
+SceneObject& iconButton(SceneObject& parent, const std::string& name, engine::Rect box, engine::Color color,
+                        const char* picture) {
+  SceneObject& b = kit::Panel(parent, name, box, color, box.w / 2);
+  SceneObject& icon = b.CreateChild(name + "Icon");
+  icon.AddComponent<engine::UiRect>().Fill(box.w * 0.18f);
+  auto& img = icon.AddComponent<engine::Image>();
+  img.picture = engine::LoadPicture(picture);
+  img.preserveAspect = true;
+  img.blocksPointer = false;
+  return b;
+}
+
+// Pressed and released over it: runs act.
+class ClickAction : public engine::Cloneable<ClickAction> {
+ public:
+  std::function<void(engine::World&)> act;
+  bool ReceivesPointer() const override { return true; }
+  void OnPointerDown(const engine::PointerEvent&) override { pressed_ = true; }
+  void OnPointerUp(const engine::PointerEvent& ev) override {
+    const bool click = pressed_ && ev.over;
+    pressed_ = false;
+    if (click && act) act(GetWorld());
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+void raiseOffHand(engine::World& world) {
+  if (SceneObject* hand = world.Find("Mao2")) hand->SetShown(true);
+}
+
+// Holds the projectile template for the button and the Space key.
+class SpecialAttack : public engine::Cloneable<SpecialAttack> {
+ public:
+  Ptr ataque;
+  static void Fire(engine::World& world) {
+    SceneObject* hand = world.Find("Mao1");
+    SceneObject* self = world.Find("Especial");
+    auto* attacks = hand ? hand->GetComponent<PlayerAtaques>() : nullptr;
+    auto* special = self ? self->GetComponent<SpecialAttack>() : nullptr;
+    if (attacks && special && special->ataque) attacks->UsarEspecial(*special->ataque);
+  }
+};
+
+// Space fires the special attack, Shift raises the off hand.
+class DungeonKeys : public engine::Cloneable<DungeonKeys> {
+ public:
+  void OnKey(engine::Key key, bool down) override {
+    if (!down) return;
+    if (key == engine::Key::Space) SpecialAttack::Fire(GetWorld());
+    if (key == engine::Key::Shift) raiseOffHand(GetWorld());
+  }
+};
+
+// Marks the off-hand choice in use.
+class ChoiceMark : public engine::Cloneable<ChoiceMark> {
+ public:
+  std::string item;
+  void OnUpdate() override {
+    if (auto* img = Object().GetComponent<engine::Image>())
+      img->color = CombateStats::Get2Mao() == item ? kit::kAccent : kit::kPanelDark;
+  }
+};
+
+// Puts the off hand the last visit used back in place.
+class EquipAtStart : public engine::Cloneable<EquipAtStart> {
+ public:
+  void OnStart() override {
+    if (auto* e = Object().GetComponent<Equipamento>()) e->Equip2Mao(CombateStats::Get2Mao());
+  }
+};
+
+Ptr offHandItem(const char* name, const char* picture, float size, bool round) {
+  Ptr t = SceneObject::Create(name);
+  sprite(*t, picture, {size, size}, 4);
+  if (round) {
+    t->AddComponent<engine::CircleCollider2D>().radius = size * 0.45f;
+  } else {
+    t->AddComponent<engine::BoxCollider2D>().size = {0.3f, size};
+  }
+  t->AddComponent<Defender>();
+  return t;
+}
+
+Ptr skillButton(const char* name, const char* picture) {
+  Ptr t = SceneObject::Create(name);
+  t->AddComponent<engine::UiRect>().Fill();
+  auto& img = t->AddComponent<engine::Image>();
+  img.color = kit::kButton;
+  img.cornerRadius = 50;
+  SceneObject& icon = t->CreateChild(std::string(name) + "Icon");
+  icon.AddComponent<engine::UiRect>().Fill(18);
+  auto& pic = icon.AddComponent<engine::Image>();
+  pic.picture = engine::LoadPicture(picture);
+  pic.preserveAspect = true;
+  pic.blocksPointer = false;
+  t->AddComponent<ClickAction>().act = raiseOffHand;
+  return t;
+}
+
+Ptr monsterTemplate() {
+  Ptr attack = SceneObject::Create("AtaqueMob");
+  sprite(*attack, "Dungeon/bone", {0.45f, 0.45f}, 5);
+  attack->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
+  attack->AddComponent<engine::CircleCollider2D>().radius = 0.15f;
+  // A thrown bone flies for three seconds, then its flight's end removes it.
+  auto& flight = attack->AddComponent<engine::Animator>();
+  flight.clips = {clip("voo", {"Dungeon/bone"}, 1.0f / 3, false)};
+  attack->AddComponent<Destroy>().atEndOfClip = "voo";
+
+  Ptr m = SceneObject::Create("Monster");
+  sprite(*m, "Dungeon/monster0", {1.1f, 1.1f}, 2);
+  auto& anim = m->AddComponent<engine::Animator>();
+  anim.clips = {clip("parado", {"Dungeon/monster0"}, 1, true), clip("andando", {"Dungeon/monster0", "Dungeon/monster1"}, 4, true)};
+  anim.rules = {engine::AnimationRule{"andando", "speed", engine::AnimationRule::When::Greater, 0.5f}};
+  floating(*m);
+  m->AddComponent<engine::CircleCollider2D>().radius = 0.4f;
+  auto& area = m->AddComponent<engine::BoxCollider2D>();
+  area.isTrigger = true;  // larger than the body: attacks enter it before they bounce
+  area.size = {1.1f, 1.1f};
+  m->AddComponent<ControleMob>().ataque = attack;
+  SceneObject& bar = m->CreateChild("VidaMob");
+  bar.localPosition = {0, 0.25f};
+  bar.localScale = {0.5f, 0.5f};
+  SceneObject& back = bar.CreateChild("VidaMobFundo");
+  back.localPosition = {0, 0.845f};
+  sprite(back, nullptr, {2.12f, 0.3f}, 6).color = {0.1f, 0.1f, 0.14f, 1};
+  SceneObject& fill = bar.CreateChild("VidaMobBarra");
+  fill.localPosition = {0, 0.845f};
+  sprite(fill, nullptr, {2, 0.2f}, 7).color = {0.86f, 0.2f, 0.22f, 1};
+  fill.AddComponent<ControleVidaMob>();
+  return m;
+}
+
+void buildBackground(SceneObject& root, SceneObject& camera) {
+  struct Layer {
+    const char* name;
+    const char* picture;
+    float effect;
+    Vec2 start;
+    int order;
+  };
+  for (const Layer& l : {Layer{"FundoLonge", "Dungeon/bg_far", 0.9f, {7.2f, 3.5f}, -20},
+                         Layer{"FundoPerto", "Dungeon/bg_near", 0.5f, {0, 3.5f}, -10}}) {
+    SceneObject& layer = root.CreateChild(l.name);
+    auto& p = layer.AddComponent<Parallax>();
+    p.parentPosition = camera;
+    p.posIncial = l.start;
+    p.parallaxEffect = l.effect;
+    for (int i = -6; i <= 5; ++i) {
+      SceneObject& t = layer.CreateChild(std::string(l.name) + std::to_string(i + 6));
+      t.localPosition = {static_cast<float>(i) * 6, -3.5f};
+      sprite(t, l.picture, {6, 12}, l.order);
+    }
+  }
+  // The floor band and the walls that keep the fight in.
+  SceneObject& floor = root.CreateChild("Chao");
+  SceneObject& earth = floor.CreateChild("Terra");
+  earth.localPosition = {14, kFloorY - 11};
+  sprite(earth, nullptr, {90, 20}, -5).color = {0.24f, 0.2f, 0.17f, 1};
+  for (int i = 0; i < 20; ++i) {
+    SceneObject& t = floor.CreateChild("ChaoTile" + std::to_string(i));
+    t.localPosition = {kLeftX - 10 + static_cast<float>(i) * 4, kFloorY - 0.5f};
+    sprite(t, "Dungeon/floor", {4, 1}, -5);
+  }
+  for (float x : {kLeftX - 1.5f, kRightX + 1.5f}) {
+    SceneObject& w = floor.CreateChild(x < 0 ? "MuroEsquerdo" : "MuroDireito");
+    w.localPosition = {x, 0};
+    sprite(w, nullptr, {3, 14}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+  }
+  struct Wall {
+    const char* name;
+    Vec2 at, size;
+  };
+  for (const Wall& w : {Wall{"Piso", {14, kFloorY - 0.5f}, {60, 1}}, Wall{"Teto", {14, kCeilingY + 0.5f}, {60, 1}},
+                        Wall{"ParedeEsquerda", {kLeftX - 0.5f, 0}, {1, 10}},
+                        Wall{"ParedeDireita", {kRightX + 0.5f, 0}, {1, 10}}}) {
+    SceneObject& o = root.CreateChild(w.name);
+    o.localPosition = w.at;
+    o.AddComponent<engine::BoxCollider2D>().size = w.size;
+  }
+}
+
+SceneObject& buildHero(SceneObject& root) {
+  SceneObject& hero = root.CreateChild("Player");
+  hero.localPosition = {0, -1};
+  sprite(hero, "Dungeon/hero_idle0", {1.4f, 1.4f}, 3);
+  auto& anim = hero.AddComponent<engine::Animator>();
+  anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
+                clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
+  anim.rules = {engine::AnimationRule{"andando", "Speed", engine::AnimationRule::When::Greater, 0.01f}};
+  floating(hero);
+  auto& body = hero.AddComponent<engine::CircleCollider2D>();
+  body.radius = 0.4f;
+  body.density = 25;  // monsters bump into the hero rather than shove it around
+  auto& move = hero.AddComponent<MovePlayer>();
+  move.animacao = &anim;
+
+  SceneObject& hand = hero.CreateChild("Mao1");
+  hand.localPosition = {0.2f, 0};
+  hand.AddComponent<PlayerAtaques>();
+  SceneObject& sword = hand.CreateChild("Excalibur");
+  sword.localPosition = {0.3f, -0.1f};
+  sprite(sword, "Dungeon/sword", {1, 1}, 4);
+  auto& swing = sword.AddComponent<engine::Animator>();
+  swing.clips = {clip("pronta", {"Dungeon/sword"}, 1, true),
+                 clip("especial", {"Dungeon/sword_swing0", "Dungeon/sword_swing1", "Dungeon/sword_swing2"}, 12, false)};
+  swing.rules = {engine::AnimationRule{"especial", "Especial", engine::AnimationRule::When::Trigger, 0}};
+
+  SceneObject& offHand = hero.CreateChild("Mao2");
+  offHand.localPosition = {0.5f, 0};
+  offHand.AddComponent<Mao2>();
+  offHand.SetShown(false);
+
+  SceneObject& hitArea = hero.CreateChild("AreaDano");
+  auto& area = hitArea.AddComponent<engine::BoxCollider2D>();
+  area.isTrigger = true;
+  area.size = {0.8f, 1.2f};
+  hitArea.AddComponent<ControleStatus>();
+  return hero;
+}
+
+void buildHealthBar(SceneObject& camera) {
+  SceneObject& bar = camera.CreateChild("VidaHeroi");
+  bar.localPosition = {-1.56f, 3.27f};
+  SceneObject& back = bar.CreateChild("VidaHeroiFundo");
+  back.localPosition = {0, 0.845f};
+  sprite(back, nullptr, {2.1f, 0.3f}, 30).color = {0.08f, 0.09f, 0.12f, 1};
+  SceneObject& fill = bar.CreateChild("VidaHeroiBarra");
+  fill.localPosition = {0, 0.845f};
+  sprite(fill, nullptr, {2, 0.2f}, 31).color = {0.3f, 0.82f, 0.36f, 1};
+  fill.AddComponent<ControleVida>();
+}
+
+void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {
+  SceneObject& ui = root.CreateChild("DungeonUI");
+  ui.AddComponent<engine::UiRect>().Fill();
+  ui.AddComponent<DungeonKeys>();
+
+  engine::Button& back = kit::ButtonWithText(ui, "Main", {300, 62, 228, 56}, text(LabelIndex::DungeonBack), kit::kPanel, 20);
+  back.Object().AddComponent<SceneLoader>();
+
+  SceneObject& base = kit::Panel(ui, "Joystick", {36, 720, 190, 190}, {0.85f, 0.87f, 0.92f, 0.28f}, 95);
+  auto& stick = base.AddComponent<engine::Joystick>();
+  stick.radius = 70;
+  SceneObject& knob = kit::Panel(base, "JoystickKnob", {59, 59, 72, 72}, {0.93f, 0.95f, 0.98f, 0.85f}, 36);
+  knob.GetComponent<engine::Image>()->blocksPointer = false;
+  stick.handle = knob;
+  hero.GetComponent<MovePlayer>()->joystick = &stick;
+
+  SceneObject& special = iconButton(ui, "Especial", {400, 790, 124, 124}, kit::kAccent, "Dungeon/icon_special");
+  special.AddComponent<ClickAction>().act = SpecialAttack::Fire;
+  auto& shot = special.AddComponent<SpecialAttack>();
+  shot.ataque = SceneObject::Create("AtaqueEspecial");
+  sprite(*shot.ataque, "Dungeon/special", {0.8f, 0.8f}, 5);
+  shot.ataque->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
+  shot.ataque->AddComponent<engine::CircleCollider2D>().radius = 0.3f;
+  shot.ataque->AddComponent<EspecialBehaviour>();
+
+  SceneObject& slot = ui.CreateChild("Skill2Slot");
+  slot.AddComponent<engine::UiRect>().SetBox(286, 810, 100, 100);
+
+  struct Choice {
+    const char* name;
+    const char* item;
+    const char* picture;
+    float x;
+  };
+  for (const Choice& c : {Choice{"EscolhaEscudo", "Escudo", "Dungeon/shield", 290},
+                          Choice{"EscolhaBroquel", "Broquel", "Dungeon/buckler", 360}}) {
+    SceneObject& b = iconButton(ui, c.name, {c.x, 726, 62, 62}, kit::kPanelDark, c.picture);
+    b.AddComponent<ChoiceMark>().item = c.item;
+    std::string item = c.item;
+    b.AddComponent<ClickAction>().act = [item](engine::World& world) {
+      if (SceneObject* p = world.Find("Player"))
+        if (auto* e = p->GetComponent<Equipamento>()) e->Equip2Mao(item);
+    };
+  }
+
+  auto& equip = hero.AddComponent<Equipamento>();
+  equip.mao2 = hero.FindChild("Mao2");
+  equip.mao1 = hero.FindChild("Mao1");
+  equip.skill2 = slot;
+  equip.skill1 = special;
+  equip.skills = {skillButton("EscudoSkill", "Dungeon/shield"), skillButton("BroquelSkill", "Dungeon/buckler")};
+  equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 0.9f, false), offHandItem("Broquel", "Dungeon/buckler", 0.7f, true)};
+  hero.AddComponent<EquipAtStart>();
+  (void)camera;
+}
+
+// Back from the dungeon the game starts by itself, as if its start control were pressed.
+class StartOnReturn : public engine::Cloneable<StartOnReturn> {
+ public:
+  void OnStart() override {
+    if (Player* p = Player::instance.Get()) p->StartGame();
+  }
+};
+
+}  // namespace
+
+void BuildDungeonScene(engine::World& world, SceneObject& root) {
+  (void)world;
+  // Monsters left alive on an earlier visit are gone with their scene.
+  SpawnMobs::quantidadeMobsTela = 0;
+
+  SceneObject& camera = root.CreateChild("Main Camera");
+  auto& cam = camera.AddComponent<engine::Camera>();
+  cam.halfHeight = 5;
+  cam.background = {0.09f, 0.08f, 0.13f, 1};
+  camera.AddComponent<FollowPlayer>();
+  buildHealthBar(camera);
+
+  buildBackground(root, camera);
+  SceneObject& hero = buildHero(root);
+  camera.GetComponent<FollowPlayer>()->player = hero;
+
+  SceneObject& spawn = root.CreateChild("SpawnPoint");
+  spawn.localPosition = {9, -0.5f};
+  spawn.AddComponent<SpawnMobs>().mobs = monsterTemplate();
+
+  buildControls(root, hero, camera);
+}
+
+void RegisterDungeonScenes(engine::World& world) {
+  world.RegisterScene("Dungeon", BuildDungeonScene);
+  world.RegisterScene("MainSceneAtualizacao", [](engine::World& w, SceneObject& root) {
+    BuildMainScene(w, root);
+    root.CreateChild("StartOnReturn").AddComponent<StartOnReturn>();
+  });
+}

@@ -6,3 +6,5 @@ void RegisterGameCommands();
 
 void RegisterSaveTextCommands();  // SaveTextCommands.cpp
 void RegisterBackupCommands();    // BackupCommands.cpp
+/// The games service's commands (ServicesCommands.cpp).
+void RegisterServicesCommands();

@@ -52,13 +52,14 @@ void SettingsPanel::ChooseBanner(bool shown) {
 }
 
 void SettingsPanel::RefreshKeptAside() {
-  const auto files = KeptAsideFiles(GetWorld().Store().Location());
+  const std::filesystem::path store = GetWorld().Store().Location();
+  const auto files = KeptAsideFiles(store);
   if (engine::SceneObject* none = keptAsideNone.Get()) none->SetShown(files.empty());
   if (engine::SceneObject* shown = keptAsideList.Get()) shown->SetShown(!files.empty());
   engine::TextBase* list = keptAside.Get();
   if (!list) return;
   std::string text;
-  if (!files.empty()) text = files.front().parent_path().string() + "/\n";
+  if (!files.empty()) text = store.parent_path().string() + "/\n";
   // Newest last (the names carry the moment); a long history shows its latest files.
   const size_t shown = 4;
   const size_t from = files.size() > shown ? files.size() - shown : 0;

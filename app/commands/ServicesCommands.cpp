@@ -17,7 +17,7 @@ void RegisterServicesCommands() {
     const ServicesConfig& config = ServicesConfig::Get();
     nlohmann::ordered_json boards = nlohmann::ordered_json::array();
     for (size_t i = 0; i < ServicesConfig::kBoardKeys.size(); ++i) {
-      const LocalBoard board = LocalGamesService::ReadBoard(world.Store(), config.boardIds[i]);
+      const LocalBoard board = LocalGamesService::ReadBoard(world.Tables(), config.boardIds[i]);
       nlohmann::ordered_json row;
       row["key"] = ServicesConfig::kBoardKeys[i];
       row["best"] = board.set ? nlohmann::ordered_json(board.best) : nlohmann::ordered_json(nullptr);

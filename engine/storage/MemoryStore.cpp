@@ -1,7 +1,5 @@
 #include <map>
 
-#include "engine/platform/Log.h"
-
 #include "engine/storage/GroupedStore.h"
 
 namespace engine {
@@ -45,47 +43,16 @@ class MemoryStore final : public GroupedStore {
     return out;
   }
 
-  void SetTableText(std::string_view table, std::string_view key, std::string_view value) override {
-    if (!IsTableName(table)) {
-      log::Error("store: not a table name: " + std::string(table.substr(0, 80)));
-      return;
-    }
-    auto it = tables_.find(table);
-    if (it == tables_.end()) it = tables_.emplace(std::string(table), Texts{}).first;
-    it->second.insert_or_assign(std::string(key), std::string(value));
-  }
-
-  std::string GetTableText(std::string_view table, std::string_view key, std::string_view def) const override {
-    if (const auto t = tables_.find(table); t != tables_.end())
-      if (const auto it = t->second.find(key); it != t->second.end()) return it->second;
-    return std::string(def);
-  }
-
-  std::vector<std::pair<std::string, std::string>> TableTexts(std::string_view table) const override {
-    const auto t = tables_.find(table);
-    if (t == tables_.end()) return {};
-    return {t->second.begin(), t->second.end()};
-  }
-
  protected:
-  void OpenGroup() override {
-    snapshot_ = values_;
-    tablesSnapshot_ = tables_;
-  }
+  void OpenGroup() override { snapshot_ = values_; }
 
   void CloseGroup(bool keep) override {
-    if (!keep) {
-      values_ = std::move(snapshot_);
-      tables_ = std::move(tablesSnapshot_);
-    }
+    if (!keep) values_ = std::move(snapshot_);
     snapshot_.clear();
-    tablesSnapshot_.clear();
   }
 
  private:
   using Map = std::map<std::string, PrefValue, std::less<>>;
-  using Texts = std::map<std::string, std::string, std::less<>>;
-  using Tables = std::map<std::string, Texts, std::less<>>;
 
   void Put(std::string_view key, PrefValue value) {
     const auto it = values_.find(key);
@@ -97,8 +64,6 @@ class MemoryStore final : public GroupedStore {
 
   Map values_;
   Map snapshot_;
-  Tables tables_;
-  Tables tablesSnapshot_;
 };
 
 }  // namespace

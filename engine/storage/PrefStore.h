@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+class StoreTables;
 
 /// One stored value: a text or an integer.
 using PrefValue = std::variant<std::string, int64_t>;
@@ -56,21 +57,10 @@ class PrefStore {
   virtual void Checkpoint() {}
   /// The file the store lives in; empty for a store held in memory.
   virtual std::filesystem::path Location() const { return {}; }
-
-  // Side tables: texts under keys in a named table of their own beside the keys. They share
-  // the store's file and save moments, but Entries and DeleteAll never see them, so a
-  // listing or an export of the keys leaves them out. A table name is a plain identifier
-  // (a letter, then letters, digits or '_'; not "prefs"); any other name is refused (logged).
-  /// Stores value under key in table (the table is made on first use).
-  virtual void SetTableText(std::string_view table, std::string_view key, std::string_view value);
-  /// The text under key in table, or def when the table or the key is absent.
-  virtual std::string GetTableText(std::string_view table, std::string_view key, std::string_view def = "") const;
-  /// Every key of table with its text, in ascending key order; empty when the table is absent.
-  virtual std::vector<std::pair<std::string, std::string>> TableTexts(std::string_view table) const;
+  /// Tables beside the keys on this store's own connection, so that their writes join its
+  /// save moments; null when it has none (see OpenStoreTables). Used while the store lives.
+  virtual std::unique_ptr<StoreTables> OwnTables() const;
 };
-
-/// True when name may name a side table (see PrefStore::SetTableText).
-bool IsTableName(std::string_view name);
 
 /// Groups the writes of one save moment: Begin on construction, Commit on destruction
 /// (Rollback instead when the scope is left by an exception).

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/storage/GroupedStore.h"
+#include "engine/storage/StoreTables.h"
 
 namespace engine {
 namespace {
@@ -177,56 +178,7 @@ class SqliteStore final : public GroupedStore {
   }
 
   std::filesystem::path Location() const override { return path_; }
-
-  // Side tables are few and rarely touched: their statements are prepared per call. The
-  // name is checked before it goes into the SQL (it cannot be bound as a parameter).
-  void SetTableText(std::string_view table, std::string_view key, std::string_view value) override {
-    if (!IsTableName(table)) {
-      log::Error("store: not a table name: " + Shown(table));
-      return;
-    }
-    const std::string name(table);
-    const std::string create =
-        "CREATE TABLE IF NOT EXISTS \"" + name + "\"(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
-    if (!Exec(create.c_str())) {
-      SpoilIfGrouped();
-      return;
-    }
-    Statement set;
-    const std::string sql = "INSERT OR REPLACE INTO \"" + name + "\"(key, value) VALUES(?1, ?2)";
-    if (const int rc = set.Prepare(db(), sql.c_str()); rc != SQLITE_OK) {
-      LogFailure("prepare a write of", table, rc);
-      SpoilIfGrouped();
-      return;
-    }
-    Run run(set);
-    run.Text(1, key).Text(2, value);
-    Finish(run, "set", key);
-  }
-
-  std::string GetTableText(std::string_view table, std::string_view key, std::string_view def) const override {
-    Statement get;
-    if (!PrepareRead(get, table, "SELECT value FROM \"%\" WHERE key = ?1")) return std::string(def);
-    Run run(get);
-    run.Text(1, key);
-    const int rc = run.Step();
-    if (rc == SQLITE_ROW && sqlite3_column_type(run.get(), 0) == SQLITE_TEXT) return ColumnText(run.get(), 0);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key, rc);
-    return std::string(def);
-  }
-
-  std::vector<std::pair<std::string, std::string>> TableTexts(std::string_view table) const override {
-    std::vector<std::pair<std::string, std::string>> out;
-    Statement all;
-    if (!PrepareRead(all, table, "SELECT key, value FROM \"%\" ORDER BY key")) return out;
-    Run run(all);
-    int rc;
-    while ((rc = run.Step()) == SQLITE_ROW)
-      if (sqlite3_column_type(run.get(), 1) == SQLITE_TEXT)
-        out.emplace_back(ColumnText(run.get(), 0), ColumnText(run.get(), 1));
-    if (rc != SQLITE_DONE) LogFailure("list", table, rc);
-    return out;
-  }
+  std::unique_ptr<StoreTables> OwnTables() const override { return OpenSqliteTables(db()); }
 
   void Checkpoint() override {
     if (Depth() > 0) return;  // the log cannot be folded back while a moment is open
@@ -274,24 +226,6 @@ class SqliteStore final : public GroupedStore {
     SpoilGroup();
     // SQLite rolls back by itself on some errors; keep the rest of the moment together.
     if (sqlite3_get_autocommit(db())) OpenGroup();
-  }
-
-  void SpoilIfGrouped() {
-    if (Depth() == 0) return;
-    SpoilGroup();
-    if (sqlite3_get_autocommit(db())) OpenGroup();
-  }
-
-  // A table that was never written reads as empty, without a complaint.
-  bool PrepareRead(Statement& statement, std::string_view table, std::string_view pattern) const {
-    if (!IsTableName(table)) return false;
-    std::string sql(pattern);
-    sql.replace(sql.find('%'), 1, table);
-    const int rc = statement.Prepare(db(), sql.c_str());
-    if (rc == SQLITE_OK) return true;
-    const std::string message = sqlite3_errmsg(db());
-    if (message.rfind("no such table", 0) != 0) LogFailure("read", table, rc);
-    return false;
   }
 
   void LogFailure(const char* what, std::string_view key, int rc) const {

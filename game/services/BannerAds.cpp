@@ -7,11 +7,11 @@ engine::Ref<BannerAds> BannerAds::instance;
 
 bool BannerAds::ShownSetting() {
   engine::World* world = engine::World::Current();
-  return !world || world->Store().GetTableText(kSettingsTable, kShownKey, "1") != "0";
+  return !world || world->Tables().Get(kSettingsTable, kShownKey).value_or("1") != "0";
 }
 
 void BannerAds::SetShownSetting(bool shown) {
-  if (engine::World* world = engine::World::Current()) world->Store().SetTableText(kSettingsTable, kShownKey, shown ? "1" : "0");
+  if (engine::World* world = engine::World::Current()) world->Tables().Put(kSettingsTable, kShownKey, shown ? "1" : "0");
   if (BannerAds* banner = instance.Get()) banner->ApplySetting();
 }
 

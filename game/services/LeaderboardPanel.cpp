@@ -47,10 +47,10 @@ void LeaderboardPanel::Open(const std::string& player) {
 void LeaderboardPanel::Close() { Object().SetShown(false); }
 
 void LeaderboardPanel::Refresh() {
-  const engine::PrefStore& store = GetWorld().Store();
+  const engine::StoreTables& tables = GetWorld().Tables();
   const ServicesConfig& config = ServicesConfig::Get();
   for (size_t i = 0; i < scores.size(); ++i) {
-    const LocalBoard board = LocalGamesService::ReadBoard(store, config.boardIds[i]);
+    const LocalBoard board = LocalGamesService::ReadBoard(tables, config.boardIds[i]);
     if (engine::TextBase* t = scores[i].Get()) t->text = board.set ? score(i, board.best) : label(noScoreLabel);
     if (engine::TextBase* t = whens[i].Get()) t->text = board.set ? readable(board.when) : "";
   }

@@ -46,10 +46,12 @@ std::string LocalGamesService::SystemUserName() {
   return "Player";
 }
 
-LocalBoard LocalGamesService::ReadBoard(const engine::PrefStore& store, const std::string& boardId) {
+LocalBoard LocalGamesService::ReadBoard(const engine::StoreTables& tables, const std::string& boardId) {
   LocalBoard board;
-  const std::string text = store.GetTableText(kTable, boardId, "");
-  if (text.empty()) return board;
+  if (boardId.empty()) return board;
+  const std::optional<std::string> stored = tables.Get(kTable, boardId);
+  if (!stored) return board;
+  const std::string& text = *stored;
   const nlohmann::json row = nlohmann::json::parse(text, nullptr, false);
   const auto best = row.is_object() ? row.find("best") : row.end();
   const auto when = row.is_object() ? row.find("when") : row.end();
@@ -66,14 +68,14 @@ LocalBoard LocalGamesService::ReadBoard(const engine::PrefStore& store, const st
   return board;
 }
 
-bool LocalGamesService::Record(engine::PrefStore& store, const std::string& boardId, int64_t score,
+bool LocalGamesService::Record(engine::StoreTables& tables, const std::string& boardId, int64_t score,
                                const std::string& when) {
-  const LocalBoard old = ReadBoard(store, boardId);
+  const LocalBoard old = ReadBoard(tables, boardId);
   if (old.set && score <= old.best) return false;
   nlohmann::ordered_json row;
   row["best"] = score;
   row["when"] = when;
-  store.SetTableText(kTable, boardId, row.dump());
+  tables.Put(kTable, boardId, row.dump());
   return true;
 }
 
@@ -106,7 +108,7 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& boardId, C
     if (done) done(false);
     return;
   }
-  Record(world->Store(), boardId, score, engine::FormatUtc(world->GetClocks().UtcNow()));
+  Record(world->Tables(), boardId, score, engine::FormatUtc(world->GetClocks().UtcNow()));
   if (done) done(true);
 }
 

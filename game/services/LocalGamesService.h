@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/storage/PrefStore.h"
+#include "engine/storage/StoreTables.h"
 #include "game/services/GamesService.h"
 
 /// One leaderboard as the local service keeps it.
@@ -26,11 +26,11 @@ class LocalGamesService : public GamesService {
   static void SetSignInFails(bool fails);
   static bool SignInFails();
 
-  /// The board boardId as stored in store.
-  static LocalBoard ReadBoard(const engine::PrefStore& store, const std::string& boardId);
+  /// The board boardId as stored in tables.
+  static LocalBoard ReadBoard(const engine::StoreTables& tables, const std::string& boardId);
   /// Keeps score as the board's best when it beats the stored best (or none is stored);
   /// when is the moment it is set. True when it became the best.
-  static bool Record(engine::PrefStore& store, const std::string& boardId, int64_t score, const std::string& when);
+  static bool Record(engine::StoreTables& tables, const std::string& boardId, int64_t score, const std::string& when);
   /// The system user's name ("Player" when the system names nobody).
   static std::string SystemUserName();
 

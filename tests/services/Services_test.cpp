@@ -142,6 +142,7 @@ TEST_F(Services, AFailedSignInLeavesTheButtonToTryAgain) {
 
 TEST(LocalBoards, KeepEachBestAndWhenItWasSetOutsideTheSavedGame) {
   auto store = engine::OpenMemoryStore();
+  auto tables = engine::OpenStoreTables(*store);
   struct Step {
     int64_t score;
     const char* when;
@@ -155,16 +156,16 @@ TEST(LocalBoards, KeepEachBestAndWhenItWasSetOutsideTheSavedGame) {
       {INT64_MAX, "2026-03-05T12:00:00Z", INT64_MAX, "2026-03-05T12:00:00Z"},
   };
   for (const Step& s : steps) {
-    LocalGamesService::Record(*store, "board", s.score, s.when);
-    const LocalBoard b = LocalGamesService::ReadBoard(*store, "board");
+    LocalGamesService::Record(*tables, "board", s.score, s.when);
+    const LocalBoard b = LocalGamesService::ReadBoard(*tables, "board");
     EXPECT_TRUE(b.set);
     EXPECT_EQ(b.best, s.best) << s.score;
     EXPECT_EQ(b.when, s.bestWhen) << s.score;
   }
-  EXPECT_FALSE(LocalGamesService::ReadBoard(*store, "other").set);
+  EXPECT_FALSE(LocalGamesService::ReadBoard(*tables, "other").set);
   EXPECT_TRUE(store->Entries().empty());
   store->DeleteAll();
-  EXPECT_TRUE(LocalGamesService::ReadBoard(*store, "board").set);
+  EXPECT_TRUE(LocalGamesService::ReadBoard(*tables, "board").set);
 }
 
 TEST_F(Services, DeletionEmptiesTheStoreBeforeTheSceneLoadsAndKeepsTheBanner) {

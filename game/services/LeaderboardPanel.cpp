@@ -51,7 +51,12 @@ void LeaderboardPanel::Refresh() {
   const ServicesConfig& config = ServicesConfig::Get();
   for (size_t i = 0; i < scores.size(); ++i) {
     const LocalBoard board = LocalGamesService::ReadBoard(tables, config.boardIds[i]);
-    if (engine::TextBase* t = scores[i].Get()) t->text = board.set ? score(i, board.best) : label(noScoreLabel);
+    if (engine::TextBase* t = scores[i].Get()) {
+      // A board without a score says so in a quieter line.
+      t->text = board.set ? score(i, board.best) : label(noScoreLabel);
+      t->fontSize = board.set ? 28.0f : 19.0f;
+      t->bold = board.set;
+    }
     if (engine::TextBase* t = whens[i].Get()) t->text = board.set ? readable(board.when) : "";
   }
   if (engine::TextBase* t = playerName.Get()) t->text = player_.empty() ? "" : label(playerLabel) + " " + player_;

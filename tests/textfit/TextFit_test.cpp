@@ -80,7 +80,7 @@ std::string misfit(Fonts& fonts, const engine::TextBase& label, const engine::Re
   const int skip = TTF_FontLineSkip(regular);
   int width = 0;
   for (const auto& l : lines) width = std::max(width, l.width);
-  if (width > box.w + 1) why << width << " px wide in a box of " << box.w << "; ";
+  if (static_cast<float>(width) > box.w + 1) why << width << " px wide in a box of " << box.w << "; ";
   // A line needs most of its height: the font's line gap may stick out a little.
   const float need = static_cast<float>(skip) * (static_cast<float>(lines.size()) - 0.35f);
   if (need > box.h) why << lines.size() << " lines of " << skip << " px in a box " << box.h << " high; ";
@@ -195,6 +195,6 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("en", "pt_BR"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Portuguese"; });
+                         [](const auto& p) { return std::string(p.param) == "en" ? "English" : "Portuguese"; });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/storage/PrefStore.h"
 
 #include "game/scenes/GameScenes.h"
+#include "game/services/LocalGamesService.h"
 #include "game/session/Backups.h"
 #include "game/state/SaveText.h"
 
@@ -48,6 +49,7 @@ struct Options {
   std::string log;
   std::string import;
   bool verbose = false;
+  std::string signIn = "ok";
 };
 
 // A start that cannot go on: main prints "forjaria: <what>" and exits with 2.
@@ -102,6 +104,7 @@ int Play(const Options& o) {
     engine::SetAssetsDir(o.assets);
   }
   if (!o.lang.empty()) engine::SetSystemLanguageOverride(o.lang);
+  LocalGamesService::SetSignInFails(o.signIn == "fail");
 
   // Read so that the window stays alive (and a signal is heard) while a line is awaited.
   std::unique_ptr<engine::WaitingInput> scriptInput;
@@ -157,6 +160,9 @@ int main(int argc, char** argv) {
   app.add_option("--log", o.log, "The log file (default: forjaria.log beside the store)")->type_name("FILE");
   app.add_flag("--verbose", o.verbose, "Debug lines on the terminal too, not only in the log file");
   app.set_version_flag("--version", std::string("forjaria ") + FORJARIA_VERSION);
+  app.add_option("--sign-in", o.signIn, "How the local games service answers sign-in (tests)")
+      ->check(CLI::IsMember({"ok", "fail"}))
+      ->type_name("ok|fail");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

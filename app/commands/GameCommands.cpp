@@ -5,4 +5,5 @@ void RegisterGameCommands() {
   RegisterSaveTextCommands();
   RegisterBackupCommands();
   RegisterSmithyCommands();
+  RegisterServicesCommands();
 }

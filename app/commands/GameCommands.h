@@ -7,3 +7,5 @@ void RegisterGameCommands();
 void RegisterSaveTextCommands();  // SaveTextCommands.cpp
 void RegisterBackupCommands();    // BackupCommands.cpp
 void RegisterSmithyCommands();    // SmithyCommands.cpp
+/// The games service's commands (ServicesCommands.cpp).
+void RegisterServicesCommands();

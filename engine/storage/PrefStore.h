@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class StoreTables;
+
 /// One stored value: a text or an integer.
 using PrefValue = std::variant<std::string, int64_t>;
 
@@ -55,6 +57,9 @@ class PrefStore {
   virtual void Checkpoint() {}
   /// The file the store lives in; empty for a store held in memory.
   virtual std::filesystem::path Location() const { return {}; }
+  /// Tables beside the keys on this store's own connection, so that their writes join its
+  /// save moments; null when it has none (see OpenStoreTables). Used while the store lives.
+  virtual std::unique_ptr<StoreTables> OwnTables() const;
 };
 
 /// Groups the writes of one save moment: Begin on construction, Commit on destruction

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/storage/GroupedStore.h"
+#include "engine/storage/StoreTables.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,7 @@ class SqliteStore final : public GroupedStore {
   }
 
   std::filesystem::path Location() const override { return path_; }
+  std::unique_ptr<StoreTables> OwnTables() const override { return OpenSqliteTables(db()); }
 
   void Checkpoint() override {
     if (Depth() > 0) return;  // the log cannot be folded back while a moment is open

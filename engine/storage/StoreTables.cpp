@@ -55,8 +55,10 @@ class MemoryTables final : public StoreTables {
 // bound parameters.
 class SqliteTables final : public StoreTables {
  public:
-  explicit SqliteTables(sqlite3* db) : db_(db) {}
-  ~SqliteTables() override { sqlite3_close_v2(db_); }
+  SqliteTables(sqlite3* db, bool owned) : db_(db), owned_(owned) {}
+  ~SqliteTables() override {
+    if (owned_) sqlite3_close_v2(db_);
+  }
 
   void Put(std::string_view table, std::string_view key, std::string_view value) override {
     if (!Ensure(table)) return;
@@ -142,18 +144,24 @@ class SqliteTables final : public StoreTables {
   }
 
   sqlite3* db_;
+  bool owned_;
 };
 
 }  // namespace
 
+std::unique_ptr<StoreTables> PrefStore::OwnTables() const { return nullptr; }
+
+std::unique_ptr<StoreTables> OpenSqliteTables(sqlite3* db) { return std::make_unique<SqliteTables>(db, false); }
+
 std::unique_ptr<StoreTables> OpenStoreTables(const PrefStore& store) {
+  if (auto own = store.OwnTables()) return own;
   const std::filesystem::path file = store.Location();
   if (!file.empty()) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 2000);
       sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-      return std::make_unique<SqliteTables>(db);
+      return std::make_unique<SqliteTables>(db, true);
     }
     sqlite3_close_v2(db);
     log::Error("store tables: cannot open " + file.string() + "; kept in memory for this run");

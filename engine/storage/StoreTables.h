@@ -12,6 +12,8 @@
 
 #include "engine/storage/PrefStore.h"
 
+struct sqlite3;
+
 namespace engine {
 
 class StoreTables {
@@ -35,8 +37,13 @@ class StoreTables {
 /// with a letter, at most 32 characters. Others are refused (they would go into SQL text).
 bool ValidTableName(std::string_view name);
 
-/// The tables of store: in its SQLite file when it has one (through a connection of their
-/// own), else held in memory. Calls with an invalid table name do nothing (reads give none).
+/// The tables of store: in its SQLite file when it has one (on the store's own connection
+/// when it lends it, so that writes made during a save moment land or drop with it, else
+/// through a connection of their own), else held in memory. Calls with an invalid table
+/// name do nothing (reads give none).
 std::unique_ptr<StoreTables> OpenStoreTables(const PrefStore& store);
+
+/// Tables on an open SQLite connection that the caller keeps open for their life.
+std::unique_ptr<StoreTables> OpenSqliteTables(sqlite3* db);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/Translator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
@@ -110,10 +111,13 @@ engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t inde
 }  // namespace
 
 void ComingSoon(ScreenContext& ctx, SceneObject& holder) {
-  // Not bound to the table: one entry re-labels one text, and these lines are temporary.
+  // Not bound to the table (one entry re-labels one text): each follows the language itself.
   (void)ctx;
-  kit::Label(holder, holder.Name() + "Coming", {20, 40, 500, 40}, GameData::LabelEn(LabelIndex::ComingSoon), 24,
-             kit::kTextDim);
+  auto& line = kit::Label(holder, holder.Name() + "Coming", {20, 40, 500, 40}, GameData::LabelEn(LabelIndex::ComingSoon),
+                          24, kit::kTextDim);
+  auto& follow = line.Object().AddComponent<Translator>();
+  follow.itself = &line;
+  follow.location = LabelIndex::ComingSoon;
 }
 
 void BuildMainScene(engine::World& world, engine::SceneObject& root) {

@@ -1,5 +1,184 @@
-// The settings screen.
+// The settings screen: the language, the tips banner, the games service (sign-in and the
+// leaderboards), the damaged saves kept aside, and the deletion of the saved game. Also the
+// games service's leaderboard screen, an overlay over everything.
 
+#include <functional>
+
+#include "engine/scene/World.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/services/DeleteSave.h"
+#include "game/services/Leaderboard.h"
+#include "game/services/LeaderboardPanel.h"
+#include "game/services/SettingsPanel.h"
+#include "game/services/Signin.h"
 
-void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder) { ComingSoon(ctx, holder); }
+namespace {
+
+using engine::SceneObject;
+
+constexpr engine::Color kDanger{0.74f, 0.25f, 0.22f, 1};
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.62f};
+
+engine::Text& bound(ScreenContext& ctx, engine::Text& text, int index) { return ctx.labels.Bind(text, index); }
+
+SceneObject& section(SceneObject& holder, const char* name, float y, float h) {
+  return kit::Panel(holder, name, {12, y, 516, h}, kit::kPanel);
+}
+
+engine::Text& heading(ScreenContext& ctx, SceneObject& parent, const char* name, engine::Rect box, int index) {
+  engine::Text& t = bound(ctx, kit::Label(parent, name, box, "", 20, kit::kText, engine::HAlign::Left), index);
+  t.bold = true;
+  return t;
+}
+
+engine::Text& hint(ScreenContext& ctx, SceneObject& parent, const char* name, engine::Rect box, int index) {
+  return bound(ctx, kit::Label(parent, name, box, "", 15, kit::kTextDim, engine::HAlign::Left), index);
+}
+
+engine::Button& button(ScreenContext& ctx, SceneObject& parent, const char* name, engine::Rect box, int index,
+                       engine::Color color = kit::kButton, float size = 20) {
+  engine::Button& b = kit::ButtonWithText(parent, name, box, "", color, size);
+  bound(ctx, *kit::Caption(b), index);
+  return b;
+}
+
+// The question before the save is deleted: "ConfirmPanel" with "ConfirmButton" and
+// "CancelButton", over everything. Esc cancels (the overlay layer hides it).
+void askToConfirm(ScreenContext& ctx, std::function<void()> onConfirm) {
+  SceneObject* panel = ctx.overlays.FindChild("ConfirmPanel");
+  if (!panel) {
+    panel = &ctx.overlays.CreateChild("ConfirmPanel");
+    panel->AddComponent<engine::UiRect>().Fill();
+    panel->AddComponent<engine::Image>().color = kShade;
+    SceneObject& card = kit::Panel(*panel, "ConfirmCard", {30, 300, 480, 330}, kit::kPanel, 16);
+    bound(ctx, kit::Label(card, "ConfirmTitle", {24, 18, 432, 36}, "", 26, kit::kAccent), LabelIndex::DeleteSaveTitle).bold = true;
+    bound(ctx, kit::Label(card, "ConfirmText", {24, 64, 432, 170}, "", 19, kit::kText), LabelIndex::DeleteSaveQuestion);
+    engine::Button& cancel = button(ctx, card, "CancelButton", {24, 250, 210, 60}, LabelIndex::DeleteSaveCancel, kit::kButton, 18);
+    engine::Button& confirm = button(ctx, card, "ConfirmButton", {246, 250, 210, 60}, LabelIndex::DeleteSaveConfirm, kDanger);
+    engine::ObjectRef self(*panel);
+    cancel.OnRelease([self] {
+      if (SceneObject* p = self.Get()) p->SetShown(false);
+    });
+    confirm.OnRelease([self, onConfirm] {
+      if (SceneObject* p = self.Get()) p->SetShown(false);
+      onConfirm();
+    });
+    panel->SetShown(false);
+  }
+}
+
+void showConfirm(SceneObject& overlays) {
+  if (SceneObject* panel = overlays.FindChild("ConfirmPanel")) {
+    panel->MoveToLast();
+    panel->SetShown(true);
+  }
+}
+
+void buildLeaderboardScreen(ScreenContext& ctx) {
+  SceneObject& panel = ctx.overlays.CreateChild(LeaderboardPanel::kName);
+  panel.AddComponent<engine::UiRect>().Fill();
+  panel.AddComponent<engine::Image>().color = kShade;
+  auto& screen = panel.AddComponent<LeaderboardPanel>();
+  screen.noScoreLabel = LabelIndex::NoScoreYet;
+  screen.playerLabel = LabelIndex::SignedInAs;
+
+  SceneObject& card = kit::Panel(panel, "LeaderboardCard", {24, 170, 492, 600}, kit::kPanel, 16);
+  bound(ctx, kit::Label(card, "LeaderboardTitle", {20, 16, 452, 44}, "", 32, kit::kAccent), LabelIndex::LeaderboardTitle)
+      .bold = true;
+  screen.playerName = &kit::Label(card, "LeaderboardPlayer", {20, 62, 452, 28}, "", 17, kit::kTextDim);
+  const int names[] = {LabelIndex::BoardTotalGold, LabelIndex::BoardMiningLevels, LabelIndex::BoardSmithingLevels,
+                       LabelIndex::BoardResets};
+  const char* rows[] = {"BoardTotalGold", "BoardTotalMiningLvl", "BoardTotalSmithingLvl", "BoardResets"};
+  for (size_t i = 0; i < 4; ++i) {
+    SceneObject& row = kit::Panel(card, rows[i], {16, 104 + 100.0f * static_cast<float>(i), 460, 88}, kit::kPanelDark);
+    bound(ctx, kit::Label(row, std::string(rows[i]) + "Name", {16, 8, 428, 28}, "", 19, kit::kText, engine::HAlign::Left),
+          names[i]);
+    auto& best = kit::Label(row, std::string(rows[i]) + "Best", {16, 40, 220, 40}, "", 28, kit::kAccent, engine::HAlign::Left);
+    best.bold = true;
+    screen.scores[i] = &best;
+    screen.whens[i] = &kit::Label(row, std::string(rows[i]) + "When", {236, 40, 208, 40}, "", 15, kit::kTextDim,
+                                  engine::HAlign::Right);
+  }
+  engine::Button& close = button(ctx, card, "LeaderboardCloseButton", {146, 518, 200, 60}, LabelIndex::LeaderboardClose,
+                                 kit::kAccent, 22);
+  engine::Ref<LeaderboardPanel> ref(&screen);
+  close.OnRelease([ref] {
+    if (LeaderboardPanel* p = ref.Get()) p->Close();
+  });
+  panel.SetShown(false);
+}
+
+}  // namespace
+
+void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
+  auto& panel = holder.AddComponent<SettingsPanel>();
+  auto& title = bound(ctx, kit::Label(holder, "SettingsTitle", {16, 4, 508, 40}, "", 30, kit::kAccent, engine::HAlign::Left),
+                      LabelIndex::SettingsTitle);
+  title.bold = true;
+
+  // Language.
+  SceneObject& language = section(holder, "LanguageSection", 48, 92);
+  heading(ctx, language, "LanguageTitle", {16, 8, 484, 30}, LabelIndex::Language);
+  panel.english = button(ctx, language, "LanguageEnglish", {16, 40, 234, 44}, LabelIndex::LanguageEnglish).Object();
+  panel.portuguese = button(ctx, language, "LanguagePortuguese", {266, 40, 234, 44}, LabelIndex::LanguagePortuguese).Object();
+
+  // The tips banner.
+  SceneObject& banner = section(holder, "BannerSection", 148, 86);
+  heading(ctx, banner, "BannerTitle", {16, 8, 250, 30}, LabelIndex::BannerSetting);
+  hint(ctx, banner, "BannerHint", {16, 36, 234, 44}, LabelIndex::BannerSettingHint);
+  panel.bannerOn = button(ctx, banner, "BannerOn", {256, 20, 118, 46}, LabelIndex::BannerShow, kit::kButton, 18).Object();
+  panel.bannerOff = button(ctx, banner, "BannerOff", {382, 20, 118, 46}, LabelIndex::BannerHide, kit::kButton, 18).Object();
+
+  // The games service: sign-in, then the leaderboards.
+  SceneObject& games = section(holder, "GamesSection", 242, 86);
+  heading(ctx, games, "GamesTitle", {16, 8, 250, 30}, LabelIndex::GamesService);
+  panel.signInHint = hint(ctx, games, "SignInHint", {16, 36, 250, 44}, LabelIndex::SignInHint).Object();
+  engine::Text& failed = hint(ctx, games, "SignInFailedText", {16, 36, 250, 44}, LabelIndex::SignInFailed);
+  failed.color = kit::kAccent;
+  failed.Object().SetShown(false);
+  panel.signInFailed = failed.Object();
+  panel.signedInAs = &kit::Label(games, "SignedInAsText", {16, 36, 250, 44}, "", 15, kit::kTextDim, engine::HAlign::Left);
+  SceneObject& services = games.CreateChild("GamesServiceButtons");
+  services.AddComponent<engine::UiRect>().SetBox(276, 20, 224, 46);
+  engine::Button& boards = button(ctx, services, "LeaderboardButton", {0, 0, 224, 46}, LabelIndex::Leaderboards, kit::kAccent);
+  SceneObject& leaderboard = ctx.root.CreateChild("Leaderboard");
+  engine::Ref<Leaderboard> placar(&leaderboard.AddComponent<Leaderboard>());
+  boards.OnRelease([placar] {
+    if (Leaderboard* l = placar.Get()) l->ShowLeaderboard();
+  });
+  engine::Button& signIn = button(ctx, games, "SignInButton", {276, 20, 224, 46}, LabelIndex::SignIn, kit::kAccent);
+  auto& signin = signIn.Object().AddComponent<Signin>();
+  signin.corvaneHolder = services;
+  signin.failedNote = failed.Object();
+
+  // Damaged saves kept aside.
+  SceneObject& kept = section(holder, "KeptAsideSection", 336, 146);
+  heading(ctx, kept, "KeptAsideTitle", {16, 8, 484, 28}, LabelIndex::KeptAsideTitle);
+  panel.keptAsideNone = hint(ctx, kept, "KeptAsideNone", {16, 40, 484, 30}, LabelIndex::KeptAsideNone).Object();
+  SceneObject& list = kept.CreateChild("KeptAsideList");
+  panel.keptAsideList = list;
+  list.AddComponent<engine::UiRect>().SetBox(16, 36, 484, 104);
+  hint(ctx, list, "KeptAsideHint", {0, 0, 484, 20}, LabelIndex::KeptAsideHint).fontSize = 13;
+  auto& files = kit::Label(list, "KeptAsideFiles", {0, 22, 484, 82}, "", 13, kit::kText, engine::HAlign::Left);
+  files.vAlign = engine::VAlign::Top;
+  panel.keptAside = &files;
+  list.SetShown(false);
+
+  // Deleting the saved game: asked first, then "DeleteSave" and a new game scene.
+  SceneObject& erase = section(holder, "DeleteSection", 490, 62);
+  engine::Button& del = button(ctx, erase, "DeleteSaveButton", {8, 7, 224, 48}, LabelIndex::DeleteSave, kDanger, 18);
+  auto& deleteSave = del.Object().AddComponent<DeleteSave>();
+  hint(ctx, erase, "DeleteSaveHint", {242, 7, 262, 48}, LabelIndex::DeleteSaveHint);
+  engine::Ref<DeleteSave> deleter(&deleteSave);
+  askToConfirm(ctx, [deleter] {
+    if (DeleteSave* d = deleter.Get()) d->Delete();
+  });
+  engine::ObjectRef overlays(ctx.overlays);
+  del.OnRelease([overlays] {
+    if (SceneObject* o = overlays.Get()) showConfirm(*o);
+  });
+
+  buildLeaderboardScreen(ctx);
+}

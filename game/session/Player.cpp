@@ -6,7 +6,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "game/crafting/SetRefining.h"
+#include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/ResumeWork.h"
@@ -184,6 +186,9 @@ void Player::EncherBarraPorcentagemAcao() {
 void Player::AnimateLoading() {
   const int32_t m = countLoad % 210;
   dot = m <= 60 ? "." : m <= 130 ? ".." : "...";
-  if (engine::TextBase* label = loading.Get()) label->text = "Loading" + dot;
+  // The word in the player's language; the dots as the rules count them.
+  UiTranslator* labels = UiTranslator::translator.Get();
+  if (engine::TextBase* label = loading.Get())
+    label->text = (labels ? labels->GetMessage(LabelIndex::Loading) : std::string("Loading")) + dot;
   countLoad += 1;
 }

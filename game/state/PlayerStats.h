@@ -216,6 +216,8 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   bool UpouLvl() const { return upouDeLvl; }
   void SetUpouLvl() { upouDeLvl = false; }
   const std::string& GetLanguage() const { return language; }
+  /// The language switch (defined in game/l10n): see game/l10n/LanguageSwitch.h.
+  void SetLanguage(const std::string& s);
   const std::string& GetThisUpdate() const { return thisUpdtate; }
   int32_t GetIlhasMax() const { return quantidadeIlhasMax; }
   float BaseActionTime() const { return baseSpeedOfAction; }

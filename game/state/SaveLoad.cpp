@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
+#include "game/services/Leaderboard.h"
 #include "game/state/KeepAside.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
@@ -12,7 +13,10 @@
 void SaveLoad::Save() {
   PlayerStats* stats = PlayerStats::stats.Get();
   if (!stats) return;
-  // Leaderboard scores go out here once the games service exists (signed in only).
+  // Signed in to the games service: the four scores go out first.
+  if (stats->corvane) {
+    if (Leaderboard* board = Leaderboard::placar.Get()) board->ReportAll(*stats);
+  }
   engine::PrefStore& store = engine::World::Current()->Store();
   store.SetString("jsonStats", engine::json::ToText(*stats));
   store.SetInt("excluirPrefs", 1);

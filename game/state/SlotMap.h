@@ -83,6 +83,19 @@ class SlotMap {
     return true;
   }
 
+  /// Gives from's entry the name to, in the same slot; false (nothing changes) when from
+  /// is not there or to is taken.
+  bool rename(std::string_view from, const std::string& to) {
+    const auto it = index_.find(from);
+    if (it == index_.end() || contains(to)) return false;
+    const size_t slot = it->second;
+    V value = std::move(slots_[slot]->second);
+    slots_[slot].emplace(to, std::move(value));
+    index_.erase(it);
+    index_.emplace(to, slot);
+    return true;
+  }
+
   void clear() {
     slots_.clear();
     free_.clear();

@@ -1,0 +1,35 @@
+#pragma once
+// The language switch, PlayerStats::SetLanguage(s), in this order: the language becomes s
+// (and what is held by name follows it, below); the stored crafting action is cleared; the
+// running action stops; "SkillsPanels" is hidden; the label array is re-labelled in s.
+//
+// What is kept by its name in the player's language is renamed into the new one, or the
+// crafting rules (which look items up by their name in the current language) would no
+// longer find the old stock, and an equipped tool named in the other language could not be
+// restored: the inventory's entries (an entry whose new name is held already is merged into
+// it, keeping that entry's place) and the equipped tool's name. State that other parts of
+// the scene keep by name (the deposit records, the rows of the crafting lists) follows the
+// message "LanguageChanged", sent with the new code (a std::string) to every object of the
+// scene after the renaming: a component that keeps names answers it
+// (Listen("LanguageChanged", ...)) and renames them from their item codes.
+
+#include <string>
+
+class NewInventario;
+class PlayerStats;
+
+namespace LanguageSwitch {
+
+inline constexpr const char* kMessage = "LanguageChanged";
+
+/// The inventory name of catalogue item code at refinement grade in the current language
+/// ("<name>" or "<name> +<grade>" for grade >= 1); "" for a code the catalogue does not hold.
+std::string NameOf(const std::string& code, int grade);
+/// Renames the inventory's entries and the equipped tool into stats.language.
+void RenameHeldItems(NewInventario& inventory, PlayerStats& stats);
+/// Sends "LanguageChanged" with stats.language to every object of the scene.
+void Announce(PlayerStats& stats);
+/// RenameHeldItems on the record's inventory, then Announce.
+void FollowLanguage(PlayerStats& stats);
+
+}  // namespace LanguageSwitch

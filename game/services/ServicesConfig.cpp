@@ -1,0 +1,72 @@
+#include "game/services/ServicesConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+
+namespace {
+
+constexpr const char* kFile = "data/services.json";
+
+std::optional<ServicesConfig>& current() {
+  static std::optional<ServicesConfig> config;
+  return config;
+}
+
+std::string text(const nlohmann::json& object, const char* member, const std::string& where) {
+  const auto it = object.find(member);
+  if (it == object.end() || !it->is_string() || it->get<std::string>().empty())
+    throw std::runtime_error(where + "." + member + " must be a non-empty text");
+  return it->get<std::string>();
+}
+
+const nlohmann::json& object(const nlohmann::json& parent, const char* member) {
+  const auto it = parent.find(member);
+  if (it == parent.end() || !it->is_object()) throw std::runtime_error(std::string(member) + " must be an object");
+  return *it;
+}
+
+}  // namespace
+
+std::string ServicesConfig::BoardId(std::string_view key) const {
+  for (size_t i = 0; i < kBoardKeys.size(); ++i)
+    if (key == kBoardKeys[i]) return boardIds[i];
+  return "";
+}
+
+ServicesConfig ServicesConfig::Parse(std::string_view text_) {
+  const nlohmann::json doc = nlohmann::json::parse(text_, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error("not a JSON object");
+  ServicesConfig c;
+  const nlohmann::json& games = object(doc, "gamesService");
+  c.gamesApplicationId = text(games, "applicationId", "gamesService");
+  const nlohmann::json& boards = object(games, "leaderboards");
+  for (size_t i = 0; i < kBoardKeys.size(); ++i) c.boardIds[i] = text(boards, kBoardKeys[i], "gamesService.leaderboards");
+  const nlohmann::json& ads = object(doc, "advertising");
+  c.adsApplicationId = text(ads, "applicationId", "advertising");
+  c.bannerUnitId = text(ads, "bannerUnit", "advertising");
+  return c;
+}
+
+const ServicesConfig& ServicesConfig::Get() {
+  if (!current()) {
+    ServicesConfig config;
+    if (auto file = engine::LoadText(kFile)) {
+      try {
+        config = Parse(*file);
+      } catch (const std::exception& e) {
+        engine::log::Error(std::string(kFile) + ": " + e.what() + "; the games and advertising services stay off");
+      }
+    } else {
+      engine::log::Error(std::string("cannot read ") + kFile + "; the games and advertising services stay off");
+    }
+    current() = std::move(config);
+  }
+  return *current();
+}
+
+void ServicesConfig::Set(ServicesConfig config) { current() = std::move(config); }

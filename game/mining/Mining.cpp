@@ -50,6 +50,7 @@ void Mining::Escolher() {
   }
 
   if (engine::SceneObject* old = world.Find("OreDescription")) world.Destroy(*old);
+  if (!whereToSpawn) whereToSpawn = world.Find("OreDescriptionPanel");  // picked before its first frame
   engine::SceneObject* where = whereToSpawn.Get();
   if (!where || !oreDescriptionPanel) return;
   engine::SceneObject& panel = world.Instantiate(*oreDescriptionPanel, where);

@@ -37,6 +37,8 @@ void setFormatted(engine::TextBase* t, int64_t v) {
 void ManageActionBoxes::OnCreate() {
   Listen("StartRuning", [this](const std::any&) { StartRuning(); });
   Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
+  // The autosave: the records are written with the rest of the game.
+  Listen("SaveMoment", [this](const std::any&) { Store(); });
 }
 
 void ManageActionBoxes::RemapRefs(const engine::CloneMap& map) {

@@ -163,3 +163,10 @@ TEST_F(Saving, ADeletedGamesDepositsDoNotComeBack) {
   ReloadScene();
   EXPECT_EQ(store().GetString("actionStats"), "");
 }
+
+TEST_F(Saving, TheAutosaveStoresTheListToo) {
+  StartWith({Copper("a", 40)});
+  records()[0].quantidade = 12;
+  world.Advance(31);
+  EXPECT_NE(store().GetString("actionStats").find(R"(\"quantidade\":12,)"), std::string::npos);
+}

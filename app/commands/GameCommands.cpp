@@ -4,4 +4,5 @@
 void RegisterGameCommands() {
   RegisterSaveTextCommands();
   RegisterBackupCommands();
+  RegisterMiningCommands();
 }

@@ -6,3 +6,4 @@ void RegisterGameCommands();
 
 void RegisterSaveTextCommands();  // SaveTextCommands.cpp
 void RegisterBackupCommands();    // BackupCommands.cpp
+void RegisterMiningCommands();    // MiningCommands.cpp

@@ -72,7 +72,7 @@ void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
   ctx.labels.Bind(*kit::Caption(mineAll), LabelIndex::ToggleAllDeposits);
 
   // The deposit list; the slot manager sits on its frame, which a close panel covers.
-  SceneObject& area = kit::Panel(holder, "DepositArea", {8, 52, 524, 328}, kit::kPanelDark, 12);
+  SceneObject& area = kit::Panel(holder, "DepositArea", {8, 52, 524, 346}, kit::kPanelDark, 12);
   SceneObject& list = area.CreateChild("DepositList");
   list.AddComponent<engine::UiRect>().Fill();
   scrollingList(list, 8, 0);
@@ -89,18 +89,18 @@ void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
 
   // The ores discovered so far and the description of the one picked.
   SceneObject& ores = holder.CreateChild("OreSection");
-  ores.AddComponent<engine::UiRect>().SetBox(8, 388, 524, 164);
+  ores.AddComponent<engine::UiRect>().SetBox(8, 406, 524, 150);
   ctx.labels.Bind(kit::Label(ores, "OreListTitle", {6, 0, 190, 26}, "", 16, kit::kTextDim, engine::HAlign::Left),
                   LabelIndex::DiscoveredOres);
-  SceneObject& oreList = kit::Panel(ores, "OreList", {0, 28, 196, 136}, kit::kPanelDark, 12);
+  SceneObject& oreList = kit::Panel(ores, "OreList", {0, 26, 196, 124}, kit::kPanelDark, 12);
   scrollingList(oreList, 6, 6);
   oreList.AddComponent<SpawnOres>().oreClickable = tpl::OreButton(tpl::OreDescription());
-  SceneObject& description = kit::Panel(ores, "OreDescriptionPanel", {204, 0, 320, 164}, kit::kPanelDark, 12);
+  SceneObject& description = kit::Panel(ores, "OreDescriptionPanel", {204, 0, 320, 150}, kit::kPanelDark, 12);
   ctx.labels.Bind(kit::Label(description, "OreDetailsTitle", {14, 10, 292, 32}, "", 22, kit::kAccent,
                              engine::HAlign::Left),
                   LabelIndex::OreDetails)
       .bold = true;
-  ctx.labels.Bind(kit::Label(description, "OreDetailsHint", {14, 48, 292, 100}, "", 18, kit::kTextDim), LabelIndex::OreDetailsHint);
+  ctx.labels.Bind(kit::Label(description, "OreDetailsHint", {14, 44, 292, 96}, "", 18, kit::kTextDim), LabelIndex::OreDetailsHint);
 
   SceneObject& offline = buildOfflinePanel(ctx, manager);
   manager.offlinePanel = offline;

@@ -116,7 +116,7 @@ Template ClosePanel() {
 }
 
 Template DepositPanel(const Template& closePanel) {
-  Template t = root("DepositPanel", 164);
+  Template t = root("DepositPanel", 150);
   auto& img = t->AddComponent<engine::Image>();
   img.color = kit::kPanel;
   img.cornerRadius = 12;
@@ -126,34 +126,34 @@ Template DepositPanel(const Template& closePanel) {
   w.oreColor = &picture(*t, "OreColor", {12, 12, 64, 64});
   SceneObject& light = kit::Panel(*t, "MiningLight", {66, 8, 14, 14}, kit::kTextDim, 7);
   light.GetComponent<engine::Image>()->blocksPointer = false;
-  caption(*t, "DifficultyCaption", {90, 44, 74, 22}, LabelIndex::DepositDifficulty);
-  w.dificuldadeText = &value(*t, "DificuldadeText", {164, 44, 62, 22}, 16);
+  caption(*t, "DifficultyCaption", {90, 42, 74, 22}, LabelIndex::DepositDifficulty);
+  w.dificuldadeText = &value(*t, "DificuldadeText", {164, 42, 62, 22}, 16);
   value(*t, "DepositTitle", {90, 8, 276, 34}, 24);
-  caption(*t, "ExpModCaption", {226, 44, 96, 22}, LabelIndex::DepositExpModifier);
-  w.xpMultiplierText = &value(*t, "XpMultiplierText", {322, 44, 46, 22}, 16);
+  caption(*t, "ExpModCaption", {226, 42, 96, 22}, LabelIndex::DepositExpModifier);
+  w.xpMultiplierText = &value(*t, "XpMultiplierText", {322, 42, 46, 22}, 16);
 
-  caption(*t, "OpsCaption", {12, 84, 112, 18}, LabelIndex::DepositOrePerSecond, 13);
-  w.opsText = &value(*t, "OpsText", {12, 102, 112, 26});
-  caption(*t, "GpsCaption", {128, 84, 112, 18}, LabelIndex::DepositGoldPerSecond, 13);
-  w.gpsText = &value(*t, "GpsText", {128, 102, 112, 26});
-  engine::Text& faded = value(*t, "GpsTextFaded", {128, 102, 112, 26});
+  caption(*t, "OpsCaption", {12, 72, 112, 18}, LabelIndex::DepositOrePerSecond, 13);
+  w.opsText = &value(*t, "OpsText", {12, 90, 112, 26});
+  caption(*t, "GpsCaption", {128, 72, 112, 18}, LabelIndex::DepositGoldPerSecond, 13);
+  w.gpsText = &value(*t, "GpsText", {128, 90, 112, 26});
+  engine::Text& faded = value(*t, "GpsTextFaded", {128, 90, 112, 26});
   w.gpsTextFaded = &faded;
   // Kept, not sold: the gold rate shows through a veil.
   SceneObject& veil = kit::Panel(faded.Object(), "GpsVeil", {0, 0, 112, 26}, {0.16f, 0.18f, 0.23f, 0.6f}, 0);
   veil.GetComponent<engine::Image>()->blocksPointer = false;
-  caption(*t, "EpsCaption", {244, 84, 112, 18}, LabelIndex::DepositExpPerSecond, 13);
-  w.epsText = &value(*t, "EpsText", {244, 102, 112, 26});
-  caption(*t, "OreLeftCaption", {12, 134, 86, 24}, LabelIndex::DepositOreLeft);
-  w.qtdRemainingTxt = &value(*t, "QtdRemainingText", {98, 131, 160, 28});
+  caption(*t, "EpsCaption", {244, 72, 112, 18}, LabelIndex::DepositExpPerSecond, 13);
+  w.epsText = &value(*t, "EpsText", {244, 90, 112, 26});
+  caption(*t, "OreLeftCaption", {12, 120, 86, 24}, LabelIndex::DepositOreLeft);
+  w.qtdRemainingTxt = &value(*t, "QtdRemainingText", {98, 117, 160, 28});
 
-  engine::Button& mine = button(*t, "MiningSwitch", {372, 10, 140, 46}, LabelIndex::DepositMine, kit::kButton, 22);
+  engine::Button& mine = button(*t, "MiningSwitch", {372, 8, 140, 44}, LabelIndex::DepositMine, kit::kButton, 22);
   w.miningBtnColor = kit::Caption(mine);
-  SceneObject& toggle = kit::Panel(*t, "DepositAutoSell", {372, 64, 40, 40}, kit::kPanelDark, 8);
+  SceneObject& toggle = kit::Panel(*t, "DepositAutoSell", {372, 57, 40, 40}, kit::kPanelDark, 8);
   toggle.AddComponent<engine::Toggle>().isOn = true;
   kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer =
       false;
-  caption(*t, "DepositAutoSellText", {418, 64, 96, 40}, LabelIndex::AutoSell, 16, kit::kText);
-  button(*t, "CloseDeposit", {372, 112, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16);
+  caption(*t, "DepositAutoSellText", {418, 57, 96, 40}, LabelIndex::AutoSell, 16, kit::kText);
+  button(*t, "CloseDeposit", {372, 102, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16);
   return t;
 }
 
@@ -163,7 +163,7 @@ Template OreDescription() {
   auto& img = t->AddComponent<engine::Image>();
   img.color = kit::kPanel;
   img.cornerRadius = 12;
-  kit::Label(*t, "OreType", {14, 8, 292, 32}, "", 24, kit::kAccent, engine::HAlign::Left).bold = true;
+  kit::Label(*t, "OreType", {14, 6, 292, 30}, "", 24, kit::kAccent, engine::HAlign::Left).bold = true;
   struct Row {
     const char* caption;
     int index;  // -1: the caption comes from the message table
@@ -173,14 +173,14 @@ Template OreDescription() {
                       {"OreDescriptPanelTempoText", -1, "TimeToMine"},
                       {"OreDescriptPanelCoinsText", -1, "OreGold"},
                       {"OreExpCaption", LabelIndex::Experience, "OreExp"}};
-  float y = 46;
+  float y = 40;
   for (const Row& r : rows) {
     if (r.index >= 0)
       caption(*t, r.caption, {14, y, 140, 26}, r.index, 16);
     else
       kit::Label(*t, r.caption, {14, y, 140, 26}, "", 16, kDim, engine::HAlign::Left);
     value(*t, r.value, {160, y, 146, 26}, 18);
-    y += 28;
+    y += 27;
   }
   return t;
 }

@@ -39,6 +39,10 @@ void ManageActionBoxes::OnCreate() {
   Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
   // The autosave: the records are written with the rest of the game.
   Listen("SaveMoment", [this](const std::any&) { Store(); });
+  // A deleted or replaced game: nothing of its deposits stays to be written back.
+  Listen("DeleteSave", [this](const std::any&) {
+    if (running_) Forget();
+  });
 }
 
 void ManageActionBoxes::RemapRefs(const engine::CloneMap& map) {

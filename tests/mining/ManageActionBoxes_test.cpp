@@ -170,3 +170,11 @@ TEST_F(Saving, TheAutosaveStoresTheListToo) {
   world.Advance(31);
   EXPECT_NE(store().GetString("actionStats").find(R"(\"quantidade\":12,)"), std::string::npos);
 }
+
+TEST_F(Saving, AGameReplacedByAnotherLeavesNoDepositsBehind) {
+  StartWith({Copper("a", 40)});
+  for (engine::SceneObject* top : world.Roots()) top->Broadcast("DeleteSave");
+  EXPECT_TRUE(records().empty());
+  world.LoadSceneNow("MainScene");
+  EXPECT_EQ(store().GetString("actionStats"), "");
+}

@@ -253,10 +253,15 @@ void ManageActionBoxes::OnUpdate() {
       if (w->IsStarted()) w->RecalcularEReescrever();
     stats->SetUpouLvl();
   }
-  // The stored game was deleted: its deposits go with it.
-  if (running_) {
-    if (Player* p = session_.Get(); p && !p->CanSave()) Forget();
-  }
+  ForgetADeletedGame();
+}
+
+// A deleted game puts the screen back to waiting for the start: its deposits go with it.
+void ManageActionBoxes::OnHide() { ForgetADeletedGame(); }
+
+void ManageActionBoxes::ForgetADeletedGame() {
+  if (!running_) return;
+  if (Player* p = session_.Get(); p && !p->CanSave()) Forget();
 }
 
 void ManageActionBoxes::OnPause() {

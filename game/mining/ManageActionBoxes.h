@@ -60,12 +60,14 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  void OnHide() override;
   void OnPause() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
   bool MayStore() const;
+  void ForgetADeletedGame();
   void Store();
   void ClearBoxes();
   void Forget();

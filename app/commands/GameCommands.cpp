@@ -6,4 +6,5 @@ void RegisterGameCommands() {
   RegisterBackupCommands();
   RegisterSmithyCommands();
   RegisterServicesCommands();
+  RegisterMiningCommands();
 }

@@ -9,3 +9,4 @@ void RegisterBackupCommands();    // BackupCommands.cpp
 void RegisterSmithyCommands();    // SmithyCommands.cpp
 /// The games service's commands (ServicesCommands.cpp).
 void RegisterServicesCommands();
+void RegisterMiningCommands();    // MiningCommands.cpp

@@ -1,5 +1,107 @@
-// The mining screen: deposit slots, research, slot purchase, the ore list.
+// The mining screen: the deposit list of slot boxes (deposits, research boxes and the box
+// that sells the next slot) with the control that starts or stops every deposit, the list
+// of discovered ores with the description of the one picked, and the summary of what the
+// deposits brought while the player was away (over every band).
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/mining/DismissPanel.h"
+#include "game/mining/ManageActionBoxes.h"
+#include "game/mining/SpawnOres.h"
+#include "game/scenes/MiningTemplates.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
 
-void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) { ComingSoon(ctx, holder); }
+namespace {
+
+using engine::SceneObject;
+
+engine::VerticalList& scrollingList(SceneObject& o, float spacing, float padding) {
+  auto& list = o.AddComponent<engine::VerticalList>();
+  list.spacing = spacing;
+  list.paddingTop = list.paddingBottom = list.paddingLeft = list.paddingRight = padding;
+  return list;
+}
+
+// The summary over every band, hidden until the deposits' time away has been settled.
+SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
+  SceneObject& panel = ctx.overlays.CreateChild("OfflinePanel");
+  panel.AddComponent<engine::UiRect>().Fill();
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.65f};
+  auto& dismiss = panel.AddComponent<DismissPanel>();
+  dismiss.closeButton = "OfflineClose";
+  panel.SetShown(false);
+
+  SceneObject& card = kit::Panel(panel, "OfflineCard", {40, 250, 460, 400}, kit::kPanel, 16);
+  ctx.labels.Bind(kit::Label(card, "OfflineTitle", {20, 20, 420, 44}, "", 30, kit::kAccent), LabelIndex::OfflineTitle)
+      .bold = true;
+  struct Row {
+    const char* caption;
+    int index;
+    const char* value;
+    engine::Ref<engine::TextBase>* field;
+  };
+  const Row rows[] = {{"OfflineOreCaption", LabelIndex::OfflineOre, "OfflineOreText", &manager.offlineOreTxt},
+                      {"OfflineGoldCaption", LabelIndex::OfflineGold, "OfflineGoldText", &manager.offlineGoldTxt},
+                      {"OfflineXpCaption", LabelIndex::OfflineExp, "OfflineXpText", &manager.offlineXpTxt},
+                      {"OfflineTimeCaption", LabelIndex::OfflineTimeCounted, "OfflineTimeText", &manager.offlineTimeTxt}};
+  float y = 88;
+  for (const Row& r : rows) {
+    ctx.labels.Bind(kit::Label(card, r.caption, {28, y, 200, 40}, "", 20, kit::kTextDim, engine::HAlign::Left), r.index);
+    engine::Text& v = kit::Label(card, r.value, {210, y, 222, 40}, "0", 24, kit::kText, engine::HAlign::Right);
+    v.bold = true;
+    *r.field = &v;
+    y += 52;
+  }
+  engine::Button& close = kit::ButtonWithText(card, "OfflineClose", {130, 312, 200, 60}, "", kit::kAccent, 24);
+  ctx.labels.Bind(*kit::Caption(close), LabelIndex::OfflineContinue);
+  return panel;
+}
+
+}  // namespace
+
+void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
+  namespace tpl = mining_templates;
+  ctx.labels.Bind(kit::Label(holder, "DepositsTitle", {16, 4, 300, 44}, "", 24, kit::kText, engine::HAlign::Left),
+                  LabelIndex::Deposits)
+      .bold = true;
+  engine::Button& mineAll = kit::ButtonWithText(holder, "MineAll", {324, 4, 208, 44}, "", kit::kButton, 18);
+  ctx.labels.Bind(*kit::Caption(mineAll), LabelIndex::ToggleAllDeposits);
+
+  // The deposit list; the slot manager sits on its frame, which a close panel covers.
+  SceneObject& area = kit::Panel(holder, "DepositArea", {8, 52, 524, 346}, kit::kPanelDark, 12);
+  SceneObject& list = area.CreateChild("DepositList");
+  list.AddComponent<engine::UiRect>().Fill();
+  scrollingList(list, 8, 0);
+  auto& manager = area.AddComponent<ManageActionBoxes>();
+  manager.actionPanel = list;
+  manager.actionBoxPrefab = tpl::SlotBox();
+  manager.pesqActionBoxPrefab = tpl::ResearchBox();
+  manager.buyActionBoxPrefab = tpl::BuyBox();
+  manager.miningContentPanelPrefab = tpl::DepositPanel(tpl::ClosePanel());
+  engine::Ref<ManageActionBoxes> managerRef(&manager);
+  mineAll.OnRelease([managerRef] {
+    if (ManageActionBoxes* m = managerRef.Get()) m->SetAllMining();
+  });
+
+  // The ores discovered so far and the description of the one picked.
+  SceneObject& ores = holder.CreateChild("OreSection");
+  ores.AddComponent<engine::UiRect>().SetBox(8, 406, 524, 150);
+  ctx.labels.Bind(kit::Label(ores, "OreListTitle", {6, 0, 190, 26}, "", 16, kit::kTextDim, engine::HAlign::Left),
+                  LabelIndex::DiscoveredOres);
+  SceneObject& oreList = kit::Panel(ores, "OreList", {0, 26, 196, 124}, kit::kPanelDark, 12);
+  scrollingList(oreList, 6, 6);
+  oreList.AddComponent<SpawnOres>().oreClickable = tpl::OreButton(tpl::OreDescription());
+  SceneObject& description = kit::Panel(ores, "OreDescriptionPanel", {204, 0, 320, 150}, kit::kPanelDark, 12);
+  ctx.labels.Bind(kit::Label(description, "OreDetailsTitle", {14, 10, 292, 32}, "", 22, kit::kAccent,
+                             engine::HAlign::Left),
+                  LabelIndex::OreDetails)
+      .bold = true;
+  ctx.labels.Bind(kit::Label(description, "OreDetailsHint", {14, 44, 292, 96}, "", 18, kit::kTextDim), LabelIndex::OreDetailsHint);
+
+  SceneObject& offline = buildOfflinePanel(ctx, manager);
+  manager.offlinePanel = offline;
+}

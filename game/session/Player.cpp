@@ -77,6 +77,8 @@ void Player::StartGame() {
   startClicked = true;
   engine::log::Debug("Start Game: " + Object().Name());
   LoadOffline();
+  // The deposits restore and settle their own records, from the restored progress.
+  for (engine::SceneObject* top : GetWorld().Roots()) top->Broadcast("StartRuning");
 }
 
 void Player::LoadOffline() {

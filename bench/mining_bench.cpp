@@ -1,0 +1,105 @@
+// Mining: one headless frame of the game scene with ten deposits mining and a bar being
+// smelted, and the settlement of a long absence over 1,000 deposit records.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/headless/Driver.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+#include "game/mining/ActionStats.h"
+#include "game/mining/CalculateOffline.h"
+#include "game/mining/ManageActionBoxes.h"
+#include "game/mining/ManageActions.h"
+#include "game/scenes/GameScenes.h"
+#include "game/session/Player.h"
+#include "game/state/PlayerStats.h"
+
+namespace {
+
+struct MiningGame {
+  engine::World world;
+  explicit MiningGame(bool running = true) {
+    engine::log::SetStderr(false);
+    world.GetClocks().SetManualRealTime(true);
+    world.GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
+    RegisterGameScenes(world);
+    world.LoadSceneNow("MainScene");
+    std::vector<IndividualActionStats> records;
+    for (int i = 0; i < 10; ++i)
+      records.emplace_back("d" + std::to_string(i), "M0", "Copper", int64_t{1} << 50, 1.0f, 1.0f);
+    world.Store().SetString("actionStats", ActionStats::ToStoredText(records));
+    world.Store().SetString("jsonStats", R"({"quantidadeDeActionSlots":10,"lastUpdate":"20"})");
+    world.Step(0.25);
+    engine::SceneObject* start = world.FindByPath("StartButton");
+    world.PointerDown(*start);
+    world.PointerUp(*start);
+    world.Step(1.0 / 60);
+    if (!running) return;
+    PlayerStats::newInventario->addItem("Copper", int64_t{1} << 50, "M0", "Minerio", 0);
+    world.Find("Player")->Broadcast("Smithing", std::string("B0"));
+    world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->SetAllMining();
+    world.Step(1.0 / 60);
+  }
+  int Mining() {
+    int n = 0;
+    for (ManageActions* w : world.Find("DepositList")->GetComponentsInTree<ManageActions>()) n += w->doingAction;
+    return n;
+  }
+};
+
+void BM_GameFrameTenDepositsAndSmelting(benchmark::State& state) {
+  MiningGame game;
+  for (auto _ : state) game.world.Step(1.0 / 60);
+  state.counters["mining"] = game.Mining();
+  state.counters["smelting"] = Player::instance->smithing;
+}
+BENCHMARK(BM_GameFrameTenDepositsAndSmelting)->Unit(benchmark::kMicrosecond);
+
+// The same scene with every deposit stopped and nothing smelting: what the scene's size
+// costs, apart from the mining and smelting themselves.
+void BM_GameFrameTenDepositsIdle(benchmark::State& state) {
+  MiningGame game(false);
+  for (auto _ : state) game.world.Step(1.0 / 60);
+  state.counters["mining"] = game.Mining();
+}
+BENCHMARK(BM_GameFrameTenDepositsIdle)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the layout pass a drawn frame adds (what the driver's headless host runs).
+void BM_GameFrameWithLayout(benchmark::State& state) {
+  MiningGame game;
+  for (auto _ : state) {
+    game.world.Step(1.0 / 60);
+    engine::ComputeLayout(game.world, engine::kLogicalScreen);
+  }
+  state.counters["mining"] = game.Mining();
+}
+BENCHMARK(BM_GameFrameWithLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateOfflineThousandRecords(benchmark::State& state) {
+  MiningGame game;
+  PlayerStats& stats = *PlayerStats::stats.Get();
+  stats.offlineTime = 100;
+  stats.offlineEfficiency = 50;
+  std::vector<IndividualActionStats> base;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string key = "M" + std::to_string(i % 11);
+    IndividualActionStats r("r" + std::to_string(i), key, "Ore " + std::to_string(i % 11), 1000000, 1.0f, 1.0f);
+    r.SetOGEA(10 + i % 7, 20, 5, i % 2 == 0);
+    base.push_back(r);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<IndividualActionStats> records = base;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CalculateOffline(records, stats, 36000).total.ore);
+  }
+}
+BENCHMARK(BM_CalculateOfflineThousandRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

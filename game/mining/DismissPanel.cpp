@@ -1,0 +1,18 @@
+#include "game/mining/DismissPanel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+
+void DismissPanel::OnCreate() {
+  Listen("Dismiss", [this](const std::any&) { Dismiss(); });
+  if (engine::SceneObject* o = Object().FindInTree(closeButton))
+    if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { Dismiss(); });
+}
+
+void DismissPanel::Dismiss() {
+  if (removeOnClose)
+    GetWorld().Destroy(Object());
+  else
+    Object().SetShown(false);
+}

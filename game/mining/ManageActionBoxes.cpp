@@ -1,0 +1,272 @@
+#include "game/mining/ManageActionBoxes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
+#include "game/mining/ManageActions.h"
+#include "game/mining/ManageActionBoxesBuy.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/session/Player.h"
+#include "game/state/PlayerStats.h"
+
+namespace {
+
+// A slot box takes the height of what it holds.
+void fitBox(engine::SceneObject& box, const engine::SceneObject& content) {
+  auto* boxRect = box.GetComponent<engine::UiRect>();
+  auto* contentRect = content.GetComponent<engine::UiRect>();
+  if (!boxRect || !contentRect) return;
+  const float h = contentRect->DesignHeight() > 0 ? contentRect->DesignHeight() : boxRect->DesignHeight();
+  boxRect->offsetMax.y = boxRect->offsetMin.y + h;
+}
+
+void setFormatted(engine::TextBase* t, int64_t v) {
+  if (!t) return;
+  auto [text, color] = DefinicoesGerais::FormatNumber(static_cast<uint64_t>(v));
+  t->text = text;
+  t->color = color;
+}
+
+}  // namespace
+
+void ManageActionBoxes::OnCreate() {
+  Listen("StartRuning", [this](const std::any&) { StartRuning(); });
+  Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
+  // The autosave: the records are written with the rest of the game.
+  Listen("SaveMoment", [this](const std::any&) { Store(); });
+  // A deleted or replaced game: nothing of its deposits stays to be written back.
+  Listen("DeleteSave", [this](const std::any&) {
+    if (running_) Forget();
+  });
+}
+
+void ManageActionBoxes::RemapRefs(const engine::CloneMap& map) {
+  actionPanel.Remap(map);
+  offlinePanel.Remap(map);
+  offlineOreTxt.Remap(map);
+  offlineGoldTxt.Remap(map);
+  offlineXpTxt.Remap(map);
+  offlineTimeTxt.Remap(map);
+}
+
+void ManageActionBoxes::StartRuning() {
+  // A second start in one scene follows a deleted game: begin from what is stored now.
+  if (running_) Forget();
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return;
+  session_ = Player::instance.Get();
+  running_ = true;
+  actionBoxes = stats->quantidadeDeActionSlots;
+  actionStats.Load();
+  if (engine::SceneObject* panel = offlinePanel.Get()) panel->SetShown(true);
+  CalculateOffline();
+  BuildBoxes();
+}
+
+void ManageActionBoxes::BuildBoxes() {
+  for (int32_t i = 0; i <= actionBoxes; ++i) InstantiateActionBoxes(i);
+}
+
+void ManageActionBoxes::InstantiateActionBoxes(int32_t x) {
+  engine::SceneObject* list = actionPanel.Get();
+  if (!list || !actionBoxPrefab) return;
+  engine::SceneObject& box = GetWorld().Instantiate(*actionBoxPrefab, list);
+  box.SetName("Box -- " + std::to_string(x));
+  if (x < actionBoxes) {
+    if (!actionStats.actionsDisponiveis.empty() && InstantiateDeposit(box)) return;
+    InstantiatePesq(box);
+    box.MoveToFirst();
+  } else if (x == actionBoxes && buyActionBoxPrefab) {
+    engine::SceneObject& buy = GetWorld().Instantiate(*buyActionBoxPrefab, &box);
+    buy.SetName("BuyBox");
+    if (auto* b = buy.GetComponent<ManageActionBoxesBuy>()) {
+      b->SetParent(box);
+      b->SetMainParent(Object());
+    }
+    fitBox(box, buy);
+  }
+}
+
+bool ManageActionBoxes::InstantiateDeposit(engine::SceneObject& box) {
+  auto& records = actionStats.actionsDisponiveis;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const IndividualActionStats& r = records[i];
+    const bool shown = r.instanciado && std::find(instantiatedActions.begin(), instantiatedActions.end(),
+                                                  r.uniqueCode) != instantiatedActions.end();
+    // A deposit of an ore this build does not know stays stored but is not placed.
+    if (shown || !ActionStats::KnownOre(r)) continue;
+    InstantiateMCP(box, i);
+    return true;
+  }
+  return false;
+}
+
+void ManageActionBoxes::InstantiateMCP(engine::SceneObject& box, size_t index) {
+  if (!miningContentPanelPrefab) return;
+  IndividualActionStats& r = actionStats.actionsDisponiveis[index];
+  engine::SceneObject& panel = GetWorld().Instantiate(*miningContentPanelPrefab, &box);
+  if (auto* w = panel.GetComponent<ManageActions>()) {
+    w->SetUniqueCode(r.uniqueCode);
+    w->SetOreKey(r.oreKey);
+    w->SetOreRemaining(r.quantidade);
+    w->SetDificuldade(r.dificuldade);
+    w->SetModificadorXP(r.modificadorXP);
+    w->SetParent(Object(), box);
+    // The player's auto-sell choice survives a restart; a deposit never placed sells.
+    w->autoSell = r.instanciado ? r.autosell : true;
+  }
+  panel.SetName(r.oreKey);
+  if (engine::SceneObject* title = panel.Child(4))
+    if (auto* t = title->GetComponentInTree<engine::TextBase>()) t->text = r.nome;
+  r.SetInstanciado(true);
+  instantiatedActions.push_back(r.uniqueCode);
+  fitBox(box, panel);
+}
+
+void ManageActionBoxes::InstantiatePesq(engine::SceneObject& box) {
+  if (!pesqActionBoxPrefab) return;
+  engine::SceneObject& pesq = GetWorld().Instantiate(*pesqActionBoxPrefab, &box);
+  pesq.SetName("ResearchBox");
+  if (auto* b = pesq.GetComponent<engine::Button>()) {
+    engine::Ref<ManageActionBoxes> self(this);
+    engine::ObjectRef boxRef(box), pesqRef(pesq);
+    b->OnRelease([self, boxRef, pesqRef] {
+      ManageActionBoxes* m = self.Get();
+      engine::SceneObject* bx = boxRef.Get();
+      engine::SceneObject* p = pesqRef.Get();
+      if (m && bx && p && !p->PendingDestroy()) m->PesqBeheviourActionBoxes(*bx, *p);
+    });
+  }
+  fitBox(box, pesq);
+}
+
+void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq) {
+  actionStats.CreateNewAction();
+  GetWorld().Destroy(pesq);
+  InstantiateDeposit(box);
+}
+
+void ManageActionBoxes::AddActionBoxes(engine::SceneObject& box, engine::SceneObject& buyBox) {
+  PlayerStats& stats = *PlayerStats::stats.Get();
+  stats.addActionPanels();
+  if (stats.quantidadeDeActionSlots == actionBoxes) return;
+  InstantiatePesq(box);
+  actionBoxes = stats.quantidadeDeActionSlots;
+  InstantiateActionBoxes(actionBoxes);
+  GetWorld().Destroy(buyBox);
+}
+
+void ManageActionBoxes::RemoveOreRemainingFromActionStats(int64_t qtd, const std::string& uc) {
+  auto& records = actionStats.actionsDisponiveis;
+  for (size_t i = 0; i < records.size(); ++i) {
+    IndividualActionStats& r = records[i];
+    if (r.uniqueCode != uc) continue;
+    const int64_t left = r.quantidade - qtd;
+    r.quantidade = left < 0 ? 0 : left;
+    if (r.quantidade > 0) continue;
+    actionStats.RemoveFromActionDisponiveis(i);
+    std::erase(instantiatedActions, uc);
+    return;
+  }
+}
+
+void ManageActionBoxes::SetOfflineInfOnDeposit(int64_t ops, int64_t gps, int64_t eps, bool autosell,
+                                               const std::string& uc) {
+  for (IndividualActionStats& r : actionStats.actionsDisponiveis)
+    if (r.uniqueCode == uc) {
+      r.SetOGEA(ops, gps, eps, autosell);
+      return;
+    }
+}
+
+void ManageActionBoxes::DropRecord(const std::string& uc) {
+  auto& records = actionStats.actionsDisponiveis;
+  for (size_t i = 0; i < records.size(); ++i)
+    if (records[i].uniqueCode == uc) {
+      actionStats.RemoveFromActionDisponiveis(i);
+      break;
+    }
+  std::erase(instantiatedActions, uc);
+}
+
+void ManageActionBoxes::SetAllMining() { Object().Broadcast("SetDoingAction"); }
+
+void ManageActionBoxes::ClearBoxes() {
+  if (engine::SceneObject* list = actionPanel.Get())
+    for (size_t i = 0; i < list->ChildCount(); ++i) GetWorld().Destroy(*list->Child(i));
+}
+
+void ManageActionBoxes::ResetActionBoxes() {
+  if (!running_) return;
+  instantiatedActions.clear();
+  actionStats.actionsDisponiveis.clear();
+  ClearBoxes();
+  if (PlayerStats* stats = PlayerStats::stats.Get()) actionBoxes = stats->quantidadeDeActionSlots;
+  BuildBoxes();
+  if (engine::SceneObject* list = actionPanel.Get())
+    if (auto* v = list->GetComponent<engine::VerticalList>()) v->scroll = 0;  // back to the top
+}
+
+void ManageActionBoxes::Forget() {
+  instantiatedActions.clear();
+  actionStats.actionsDisponiveis.clear();
+  ClearBoxes();
+  running_ = false;
+}
+
+void ManageActionBoxes::CalculateOffline() {
+  PlayerStats& stats = *PlayerStats::stats.Get();
+  settlement_ = ::CalculateOffline(actionStats.actionsDisponiveis, stats, stats.TempoTotalOffline());
+  if (!settlement_.Counts()) {
+    if (engine::SceneObject* panel = offlinePanel.Get()) panel->SetShown(false);
+    return;
+  }
+  // The summary shows what every ore brought together.
+  setFormatted(offlineOreTxt.Get(), settlement_.total.ore);
+  setFormatted(offlineGoldTxt.Get(), settlement_.total.gold);
+  setFormatted(offlineXpTxt.Get(), settlement_.total.exp);
+  if (engine::TextBase* t = offlineTimeTxt.Get()) t->text = DefinicoesGerais::FormatTime(settlement_.seconds);
+}
+
+bool ManageActionBoxes::MayStore() const {
+  if (!running_) return false;  // nothing restored yet: the stored list stays as it is
+  // While the session lives it says whether the game may be written (not after a
+  // deletion); in the closing moment it may already be gone, and then the records were
+  // restored and kept in step.
+  if (Player* p = session_.Get()) return p->CanSave();
+  return true;
+}
+
+void ManageActionBoxes::Store() {
+  if (MayStore()) actionStats.Save();
+}
+
+void ManageActionBoxes::OnUpdate() {
+  PlayerStats* stats = PlayerStats::stats.Get();
+  if (stats && stats->upouDeLvl) {
+    for (ManageActions* w : Object().GetComponentsInTree<ManageActions>())
+      if (w->IsStarted()) w->RecalcularEReescrever();
+    stats->SetUpouLvl();
+  }
+  ForgetADeletedGame();
+}
+
+// A deleted game puts the screen back to waiting for the start: its deposits go with it.
+void ManageActionBoxes::OnHide() { ForgetADeletedGame(); }
+
+void ManageActionBoxes::ForgetADeletedGame() {
+  if (!running_) return;
+  if (Player* p = session_.Get(); p && !p->CanSave()) Forget();
+}
+
+void ManageActionBoxes::OnPause() {
+  engine::log::Debug("Aplication Paused");
+  Store();
+}
+
+void ManageActionBoxes::OnDestroy() { Store(); }

@@ -1,0 +1,79 @@
+#pragma once
+// The slot manager of the mining screen: builds the list of slot boxes (a deposit or a
+// research box in each owned slot, then the box that sells the next slot), owns the
+// deposit records for the game session, keeps them in step with the workers, settles
+// their time away at the start and stores them at every save moment.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/mining/ActionStats.h"
+#include "game/mining/CalculateOffline.h"
+
+class Player;
+
+class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
+ public:
+  engine::ObjectRef actionPanel;  ///< the list that holds the slot boxes
+  std::shared_ptr<const engine::SceneObject> actionBoxPrefab;
+  std::shared_ptr<const engine::SceneObject> buyActionBoxPrefab;
+  std::shared_ptr<const engine::SceneObject> pesqActionBoxPrefab;
+  /// The deposit panel with its worker; its fifth child is the title.
+  std::shared_ptr<const engine::SceneObject> miningContentPanelPrefab;
+  engine::ObjectRef offlinePanel;
+  engine::Ref<engine::TextBase> offlineOreTxt;
+  engine::Ref<engine::TextBase> offlineGoldTxt;
+  engine::Ref<engine::TextBase> offlineXpTxt;
+  engine::Ref<engine::TextBase> offlineTimeTxt;
+  int32_t actionBoxes = 1;
+  std::vector<std::string> instantiatedActions;
+  ActionStats actionStats;
+
+  /// Restores the records, settles their time away and builds the list. Run by the start
+  /// once the player's progress is restored (the message "StartRuning").
+  void StartRuning();
+  void InstantiateActionBoxes(int32_t x);
+  bool InstantiateDeposit(engine::SceneObject& box);
+  void InstantiateMCP(engine::SceneObject& box, size_t index);
+  void InstantiatePesq(engine::SceneObject& box);
+  void PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq);
+  void AddActionBoxes(engine::SceneObject& box, engine::SceneObject& buyBox);
+  void RemoveOreRemainingFromActionStats(int64_t qtd, const std::string& uc);
+  void SetOfflineInfOnDeposit(int64_t ops, int64_t gps, int64_t eps, bool autosell, const std::string& uc);
+  /// Flips every deposit's mining switch.
+  void SetAllMining();
+  /// Empties the records and builds the slots anew (with the reset; the message
+  /// "ResetActionBoxes").
+  void ResetActionBoxes();
+  void CalculateOffline();
+  /// Forgets the record uc (a deposit the player paid to close).
+  void DropRecord(const std::string& uc);
+
+  /// The last settlement (what the summary panel shows).
+  const OfflineSettlement& LastSettlement() const { return settlement_; }
+  /// The records have been restored this session, so they may be stored.
+  bool Running() const { return running_; }
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnHide() override;
+  void OnPause() override;
+  void OnDestroy() override;
+  void RemapRefs(const engine::CloneMap& map) override;
+
+ private:
+  bool MayStore() const;
+  void ForgetADeletedGame();
+  void Store();
+  void ClearBoxes();
+  void Forget();
+  void BuildBoxes();
+
+  bool running_ = false;
+  engine::Ref<Player> session_;
+  OfflineSettlement settlement_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The box at the end of the deposit list that sells one more slot; the price grows
+// tenfold with every slot owned.
+
+#include <cstdint>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+class ManageActionBoxes;
+
+class ManageActionBoxesBuy : public engine::Cloneable<ManageActionBoxesBuy> {
+ public:
+  engine::ObjectRef mainParent;
+  engine::Ref<ManageActionBoxes> mainParentScript;
+  engine::ObjectRef parent;
+  engine::Ref<engine::TextBase> costToBuyText;
+  int64_t costToBuy = 0;
+
+  /// Price of the next slot for a player owning slots: 10^(slots + 1) in single precision.
+  static int64_t PriceFor(int32_t slots);
+
+  /// Buys the slot when the player has the price; otherwise nothing happens.
+  void Buy();
+  void SetMainParent(engine::SceneObject& mp) { mainParent = mp; }
+  void SetParent(engine::SceneObject& p) { parent = p; }
+  void SetCostToBuy(int64_t ctb) { costToBuy = ctb; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void RemapRefs(const engine::CloneMap& map) override;
+
+ private:
+  int8_t affordable_ = -1;  // what the button showed last: -1 not yet, 0 no, 1 yes
+};

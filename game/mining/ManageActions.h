@@ -1,0 +1,79 @@
+#pragma once
+// The worker of one deposit panel: while its mining switch is on it mines once a second,
+// putting ore into the inventory or, with auto-sell, its gold into the purse, adds mining
+// experience and keeps the deposit's record in step. It publishes its rates for the
+// offline settlement and hands its slot back to a research box when the ore runs out or
+// the player pays to close the deposit.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/rules/Producao.h"
+
+class ManageActionBoxes;
+
+class ManageActions : public engine::Cloneable<ManageActions> {
+ public:
+  engine::ObjectRef mainParent;
+  engine::Ref<ManageActionBoxes> mainParentScript;
+  engine::ObjectRef parent;
+  /// Template of the close panel: title, cost and confirm button are its first, third
+  /// and fifth children.
+  std::shared_ptr<const engine::SceneObject> ClosePanel;
+  engine::Ref<engine::TextBase> miningBtnColor;
+  engine::Ref<engine::TextBase> opsText;
+  engine::Ref<engine::TextBase> gpsText;
+  engine::Ref<engine::TextBase> gpsTextFaded;
+  engine::Ref<engine::TextBase> epsText;
+  engine::Ref<engine::TextBase> qtdRemainingTxt;
+  engine::Ref<engine::TextBase> dificuldadeText;
+  engine::Ref<engine::TextBase> xpMultiplierText;
+  engine::Ref<engine::Image> oreColor;
+  std::string uniqueCode;
+  std::string oreKey;
+  bool doingAction = false;
+  std::string currentAction;
+  bool autoSell = true;
+  float nextAction = 0;
+  int64_t gps = 0;
+  int64_t eps = 0;
+  int64_t ops = 0;
+  int64_t oreRemaining = 0;
+  float dificuldade = 1;
+  float modificadorXP = 1;
+
+  /// (ore, gold, experience) per second at the player's current attributes.
+  Producao<int64_t> OresExpGoldPorSegundo();
+  void ReescreverInf();
+  void RecalcularEReescrever();
+  void SendInfOff();
+  void SetDoingAction();
+  void SetAutoSell();
+  void FecharMina();
+  void CalcularFechamento(int64_t custo, engine::SceneObject& panel);
+  engine::Routine WaitAndChangeText(float waitTime, engine::ObjectRef panel, std::string nome);
+
+  void SetUniqueCode(std::string uc) { uniqueCode = std::move(uc); }
+  void SetOreKey(std::string k) { oreKey = std::move(k); }
+  void SetOreRemaining(int64_t q) { oreRemaining = q; }
+  void SetDificuldade(float d) { dificuldade = d; }
+  void SetModificadorXP(float m) { modificadorXP = m; }
+  void SetParent(engine::SceneObject& mainP, engine::SceneObject& p) {
+    mainParent = mainP;
+    parent = p;
+  }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void RemapRefs(const engine::CloneMap& map) override;
+
+ private:
+  void ShowState();
+  void GiveSlotBack();
+};

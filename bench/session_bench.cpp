@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -78,25 +81,38 @@ void RestoreOfALargeGame(benchmark::State& state) {
 }
 BENCHMARK(RestoreOfALargeGame)->Unit(benchmark::kMicrosecond);
 
-// 100,000 smithing actions: offlineTime covers the absence, efficiency is whole.
-void SettleAbsenceOf100kSmithingActions(benchmark::State& state) {
+// Smithing actions settled after an absence: offlineTime covers it, efficiency is whole,
+// dexterity brings the action time down to its floor of 0.5 s, and with resets the units
+// per action change at every level-up. The copper suffices for every action.
+void SettleAbsenceOfSmithingActions(benchmark::State& state) {
+  const int64_t actions = state.range(0);
   Game game(false);
   PlayerStats& stats = *PlayerStats::stats.Get();
-  stats.offlineTime = 2000;
+  stats.offlineTime = 2'000'000;
   stats.offlineEfficiency = 101;  // 1.01 - 0.01 = 1
+  stats.destreza = 30;
   stats.autoSell = false;
+  uint64_t levels = 0;
   for (auto _ : state) {
     state.PauseTiming();
     PlayerStats::newInventario = std::make_unique<NewInventario>();
-    PlayerStats::newInventario->addItem("Copper", 2'000'000, "M0", "Minerio", 0);
-    stats.SetWhenGotOffline(game.world.GetClocks().UtcNow() - std::chrono::seconds(550'000));
+    PlayerStats::newInventario->addItem("Copper", actions * 10000, "M0", "Minerio", 0);
+    stats.resets = static_cast<int32_t>(state.range(1));
+    stats.smithingLvl = 2;
+    stats.smithingExp = 0;
+    stats.totalSmithingLvl = 0;
+    stats.SetWhenGotOffline(game.world.GetClocks().UtcNow() - std::chrono::seconds(actions / 2));
     stats.oQueEstavaMinerando = "B0";
     state.ResumeTiming();
     DefinicoesGerais::AtividadeOffline();
+    levels = stats.totalSmithingLvl;
   }
   state.counters["bars"] = static_cast<double>(PlayerStats::newInventario->qtdItem("Bronze Bar"));
+  state.counters["levelUps"] = static_cast<double>(levels);
 }
-BENCHMARK(SettleAbsenceOf100kSmithingActions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SettleAbsenceOfSmithingActions)
+    ->ArgsProduct({{100'000, 1'000'000, 1'000'000'000}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -76,6 +76,16 @@ float Narrow(double d, float*) { return NearestFloat(d); }
 double Narrow(double d, double*) { return d; }
 
 template <class T>
+bool FloatFromDouble(double number, T& out) {
+  if (!std::isfinite(number)) return false;
+  // The shortest text of the largest float reads as a double a little above it; only
+  // what would round to infinity is out of range.
+  if (std::is_same_v<T, float> && std::fabs(number) >= 0x1.ffffffp+127) return false;
+  out = Narrow(number, static_cast<T*>(nullptr));
+  return true;
+}
+
+template <class T>
 bool ReadFloating(const Value& in, T& out) {
   // Integers convert straight to T: going through double first could round twice.
   if (in.is_number_unsigned()) {
@@ -87,13 +97,7 @@ bool ReadFloating(const Value& in, T& out) {
     return true;
   }
   if (!in.is_number_float()) return false;
-  const double number = in.get<double>();
-  if (!std::isfinite(number)) return false;
-  // The shortest text of the largest float reads as a double a little above it; only
-  // what would round to infinity is out of range.
-  if (std::is_same_v<T, float> && std::fabs(number) >= 0x1.ffffffp+127) return false;
-  out = Narrow(number, static_cast<T*>(nullptr));
-  return true;
+  return FloatFromDouble(in.get<double>(), out);
 }
 
 }  // namespace
@@ -117,8 +121,40 @@ std::string FloatText(float value) {
 namespace detail {
 
 void WriteString(std::string& out, std::string_view text) {
-  // Bad UTF-8 becomes U+FFFD rather than an exception in the middle of a save.
-  out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Plain ASCII is escaped here, byte for byte as the JSON library writes it (saves hold
+  // stored texts inside texts, so this runs over every byte of a save); anything else goes
+  // through the library, where bad UTF-8 becomes U+FFFD rather than an exception in the
+  // middle of a save.
+  for (const char ch : text)
+    if (static_cast<unsigned char>(ch) >= 0x80) {
+      out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return;
+    }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.reserve(out.size() + text.size() + 2);
+  out += '"';
+  size_t plain = 0;  // start of the bytes not yet copied
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.data() + plain, i - plain);
+    plain = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+  out += '"';
 }
 
 bool WriteValue(std::string& out, const std::string& value) {
@@ -152,6 +188,9 @@ bool ReadValue(const Value& in, int64_t& out) { return ReadInteger(in, out); }
 bool ReadValue(const Value& in, uint64_t& out) { return ReadInteger(in, out); }
 bool ReadValue(const Value& in, float& out) { return ReadFloating(in, out); }
 bool ReadValue(const Value& in, double& out) { return ReadFloating(in, out); }
+
+bool NumberToFloat(double number, float& out) { return FloatFromDouble(number, out); }
+bool NumberToFloat(double number, double& out) { return FloatFromDouble(number, out); }
 
 void LogReplaced(std::string_view member) {
   log::Warning("json: member \"" + std::string(member) + "\" is not a finite number; written as 0");

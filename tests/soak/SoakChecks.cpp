@@ -1,0 +1,106 @@
+#include "tests/soak/SoakChecks.h"
+
+#include <limits>
+
+#include "engine/scene/World.h"
+#include "engine/storage/Json.h"
+#include "game/state/NewInventario.h"
+#include "game/state/PlayerStats.h"
+#include "game/state/SerializeObjects.h"
+
+namespace soak {
+namespace {
+
+template <class R>
+std::string Wrapped(const SlotMap<R>& map) {
+  SerializeObjects wrapper;
+  for (const auto& [name, record] : map) wrapper.jsonList.push_back(engine::json::ToText(record));
+  return engine::json::ToText(wrapper);
+}
+
+template <class R>
+void Negatives(const SlotMap<R>& map, const char* kind, std::vector<std::string>& out) {
+  for (const auto& [name, record] : map) {
+    if (record.quantidade < 0) out.push_back(std::string(kind) + " entry \"" + name + "\" holds " +
+                                             std::to_string(record.quantidade));
+    if (record.nome != name) out.push_back(std::string(kind) + " entry \"" + name + "\" is named \"" + record.nome + "\"");
+  }
+}
+
+void Compare(const std::string& what, const std::string& stored, const std::string& memory,
+             std::vector<std::string>& out) {
+  if (stored == memory) return;
+  // Nothing stored restores to nothing.
+  if (stored.empty() && (memory == "{\"jsonList\":[]}" || memory.empty())) return;
+  size_t at = 0;
+  while (at < stored.size() && at < memory.size() && stored[at] == memory[at]) ++at;
+  const size_t from = at > 40 ? at - 40 : 0;
+  out.push_back(what + " differs at byte " + std::to_string(at) + ": stored ..." + stored.substr(from, 100) +
+                " / memory ..." + memory.substr(from, 100));
+}
+
+}  // namespace
+
+std::vector<std::string> CheckState() {
+  std::vector<std::string> out;
+  const PlayerStats* p = PlayerStats::stats.Get();
+  if (p) {
+    // Gold is unsigned: a spend past zero shows as more gold than was ever earned.
+    if (p->gold > p->totalGold)
+      out.push_back("gold " + std::to_string(p->gold) + " above the lifetime total " + std::to_string(p->totalGold));
+    if (p->gold > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+      out.push_back("gold wrapped below zero: " + std::to_string(p->gold));
+  }
+  if (const NewInventario* inv = PlayerStats::newInventario.get()) {
+    Negatives(inv->oresList, "ore", out);
+    Negatives(inv->barrasList, "bar", out);
+    Negatives(inv->equipamentoList, "equipment", out);
+  }
+  return out;
+}
+
+std::string MemoryTexts() {
+  std::string out;
+  if (const NewInventario* inv = PlayerStats::newInventario.get())
+    out = Wrapped(inv->oresList) + "\n" + Wrapped(inv->barrasList) + "\n" + Wrapped(inv->equipamentoList) + "\n";
+  if (PlayerStats* p = PlayerStats::stats.Get()) out += engine::json::ToText(*p);
+  return out;
+}
+
+std::vector<std::string> CheckStoreMatchesMemory() {
+  std::vector<std::string> out;
+  engine::World* world = engine::World::Current();
+  PlayerStats* p = PlayerStats::stats.Get();
+  const NewInventario* inv = PlayerStats::newInventario.get();
+  if (!world || !p || !inv) return out;
+  engine::PrefStore& store = world->Store();
+  Compare("\"ores\"", store.GetString("ores"), Wrapped(inv->oresList), out);
+  Compare("\"barras\"", store.GetString("barras"), Wrapped(inv->barrasList), out);
+  Compare("\"equipamentos\"", store.GetString("equipamentos"), Wrapped(inv->equipamentoList), out);
+  const std::string stats = store.GetString("jsonStats");
+  Compare("\"jsonStats\"", stats, engine::json::ToText(*p), out);
+  if (store.GetInt("excluirPrefs", 0) != 1) out.push_back("\"excluirPrefs\" is not 1");
+
+  for (auto& f : CheckStoreReadsBack()) out.push_back(std::move(f));
+  return out;
+}
+
+std::vector<std::string> CheckStoreReadsBack() {
+  std::vector<std::string> out;
+  engine::World* world = engine::World::Current();
+  if (!world) return out;
+  engine::PrefStore& store = world->Store();
+  NewInventario restored;
+  restored.Load();
+  Compare("restored \"ores\"", store.GetString("ores"), Wrapped(restored.oresList), out);
+  Compare("restored \"barras\"", store.GetString("barras"), Wrapped(restored.barrasList), out);
+  Compare("restored \"equipamentos\"", store.GetString("equipamentos"), Wrapped(restored.equipamentoList), out);
+  const std::string stats = store.GetString("jsonStats");
+  if (stats.empty()) return out;
+  PlayerStats record;
+  if (!engine::json::Overwrite(record, stats)) out.push_back("\"jsonStats\" does not read back");
+  Compare("restored \"jsonStats\"", stats, engine::json::ToText(record), out);
+  return out;
+}
+
+}  // namespace soak

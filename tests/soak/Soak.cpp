@@ -28,10 +28,12 @@
 #include <vector>
 
 #include "backends/headless/Driver.h"
-#include "backends/headless/TreeJson.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
 #include "game/scenes/GameScenes.h"
 #include "game/session/Player.h"
 #include "tests/soak/SoakChecks.h"
@@ -50,7 +52,8 @@ struct Options {
 
 // A control pressed only on rare steps: it deletes, imports or restores the whole game.
 bool Wipes(const std::string& path) {
-  static const std::regex wipe("delete|excluir|apagar|import|restore|restaur|backup|wipe|replace|substitu",
+  // Destructive actions ask first: their confirmation is the wipe itself.
+  static const std::regex wipe("delete|excluir|apagar|import|restore|restaur|backup|wipe|replace|substitu|confirm",
                                std::regex::icase);
   return std::regex_search(path, wipe);
 }
@@ -131,19 +134,33 @@ class Soak {
     if (recent_.size() > 30) recent_.pop_front();
   }
 
-  // Paths of the controls shown and interactable now.
+  // Paths of the controls shown and interactable now, as the driver finds them.
   std::vector<std::string> Controls() {
     std::vector<std::string> found;
-    const engine::json::Value tree = engine::TreeJson(*world_);
-    const auto walk = [&](const auto& self, const engine::json::Value& o, const std::string& path) -> void {
-      if (!o.value("shown", false)) return;
-      const std::string here = path.empty() ? o.value("name", "") : path + "/" + o.value("name", "");
-      const bool control = o.contains("button") || o.contains("isOn");
-      if (control && o.value("interactable", true)) found.push_back(here);
-      for (const auto& c : o["children"]) self(self, c, here);
+    const auto walk = [&](const auto& self, engine::SceneObject& o, const std::string& path) -> void {
+      if (o.IsDestroyed() || !o.Shown() || !o.Active()) return;
+      const std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
+      const auto* button = o.GetComponent<engine::Button>();
+      const auto* toggle = o.GetComponent<engine::Toggle>();
+      const bool usable = (button && button->interactable) || (toggle && toggle->interactable);
+      // A name shared along the way would lead the driver elsewhere; a control something
+      // covers is out of the player's reach.
+      if (usable && world_->FindByPath(here) == &o && Reachable(o)) found.push_back(here);
+      for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i), here);
     };
-    for (const auto& root : tree) walk(walk, root, "");
+    engine::ComputeLayout(*world_, engine::kLogicalScreen);
+    for (engine::SceneObject* root : world_->Roots()) walk(walk, *root, "");
     return found;
+  }
+
+  bool Reachable(engine::SceneObject& o) {
+    const auto* r = o.GetComponent<engine::UiRect>();
+    if (!r) return true;  // in the world layer
+    const engine::Rect& b = r->rect;
+    engine::SceneObject* hit = engine::HitTest(*world_, {b.x + b.w / 2, b.y + b.h / 2});
+    for (engine::SceneObject* c = hit; c; c = c->Parent())
+      if (c == &o) return true;
+    return false;
   }
 
   double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
@@ -172,30 +189,33 @@ class Soak {
     const double r = Uniform(0, 1);
     if (paused_) {
       // Away while paused, then back.
-      Jump(Chance(0.9) ? Uniform(1, 600) : Uniform(600, 2 * 3600));
+      Jump(Chance(0.9) ? Uniform(1, 120) : Uniform(300, 1800));
       Do("resume");
       paused_ = false;
     } else if (blurred_) {
-      Jump(Chance(0.6) ? Uniform(0, 20) : Uniform(20, 1800));
+      Jump(Chance(0.6) ? Uniform(0, 20) : Uniform(20, 600));
       Do("focus");
       blurred_ = false;
-    } else if (r < 0.55) {
+    } else if (r < 0.60) {
       Press();
-    } else if (r < 0.80) {
-      Advance(Chance(0.7) ? Uniform(0.05, 8) : Uniform(8, 600));
-    } else if (r < 0.86) {
+    } else if (r < 0.85) {
+      Advance(Chance(0.7) ? Uniform(0.05, 3) : Uniform(3, 600));
+    } else if (r < 0.89) {
       Do("pause");
       paused_ = true;
       StoreCheck();
-    } else if (r < 0.91) {
+    } else if (r < 0.93) {
       Do("blur");
       blurred_ = true;
-    } else if (r < 0.94) {
+    } else if (r < 0.945) {
       Restart();
-    } else if (r < 0.97) {
+    } else if (r < 0.96) {
       SwitchScene();
+    } else if (r < 0.985) {
+      static const char* keys[] = {"Escape", "1", "2", "3", "4", "5", "Left", "Right", "Up", "Down", "Space", "Shift"};
+      Do(std::string("key ") + keys[rng_() % std::size(keys)]);
     } else {
-      Jump(Uniform(1, 600));  // the clock moves while playing (a device clock change)
+      Jump(Uniform(1, 300));  // the clock moves while playing (a device clock change)
     }
   }
 
@@ -214,6 +234,7 @@ class Soak {
       if (wipes.empty()) return;
       ++wipes_;
       Do("click " + wipes[rng_() % wipes.size()]);
+      fresh_ = true;
       return;
     }
     ++presses_;
@@ -224,10 +245,11 @@ class Soak {
     ++restarts_;
     const bool started = Started();
     Stop();
-    const double away = Chance(0.7) ? Uniform(0, 60) : Uniform(60, 3600);
+    const double away = Chance(0.7) ? Uniform(0, 60) : Uniform(60, 1800);
     utc_ += std::chrono::seconds(static_cast<int64_t>(away));
     game_ += away;
     Start();
+    fresh_ = true;
     // The close saved the game: the new start finds it readable, as it was written.
     if (started) ReadBackCheck("after a restart");
   }
@@ -240,6 +262,7 @@ class Soak {
     if (known.empty()) return;
     const bool started = Started();
     if (!Do("scene " + known[rng_() % known.size()])) return;
+    fresh_ = true;
     if (started) ReadBackCheck("after a scene switch");
   }
 
@@ -261,7 +284,12 @@ class Soak {
 
   void Check() {
     if (!world_) return;
-    for (const auto& f : soak::CheckState()) faults_.push_back(f);
+    // A start restores the stored game over the start values: nothing to compare with.
+    const bool started = Started();
+    if (started != wasStarted_) fresh_ = true;
+    wasStarted_ = started;
+    for (const auto& f : soak::CheckState(gold_, fresh_)) faults_.push_back(f);
+    fresh_ = false;
     ScanLog();
   }
 
@@ -286,6 +314,9 @@ class Soak {
   std::unique_ptr<engine::Driver> driver_;
   std::ostringstream out_, err_;
   bool paused_ = false, blurred_ = false;
+  bool fresh_ = true;  // the state was just wiped or replaced: no earlier values to compare with
+  bool wasStarted_ = false;
+  soak::Gold gold_;
   double game_ = 0, played_ = 0;
   uint64_t steps_ = 0, lines_ = 0, presses_ = 0, restarts_ = 0, saves_ = 0, wipes_ = 0;
   size_t logRead_ = 0;

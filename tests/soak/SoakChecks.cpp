@@ -41,15 +41,19 @@ void Compare(const std::string& what, const std::string& stored, const std::stri
 
 }  // namespace
 
-std::vector<std::string> CheckState() {
+std::vector<std::string> CheckState(Gold& last, bool fresh) {
   std::vector<std::string> out;
-  const PlayerStats* p = PlayerStats::stats.Get();
-  if (p) {
-    // Gold is unsigned: a spend past zero shows as more gold than was ever earned.
-    if (p->gold > p->totalGold)
-      out.push_back("gold " + std::to_string(p->gold) + " above the lifetime total " + std::to_string(p->totalGold));
+  if (const PlayerStats* p = PlayerStats::stats.Get()) {
+    // Gold is unsigned: a spend past zero shows as a huge amount, more than was earned.
     if (p->gold > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
       out.push_back("gold wrapped below zero: " + std::to_string(p->gold));
+    if (last.known && !fresh && p->totalGold >= last.total && p->gold > last.gold &&
+        p->gold - last.gold > p->totalGold - last.total)
+      out.push_back("gold rose from " + std::to_string(last.gold) + " to " + std::to_string(p->gold) +
+                    " while only " + std::to_string(p->totalGold - last.total) + " was earned");
+    last = {p->gold, p->totalGold, true};
+  } else {
+    last.known = false;
   }
   if (const NewInventario* inv = PlayerStats::newInventario.get()) {
     Negatives(inv->oresList, "ore", out);

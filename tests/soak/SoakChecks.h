@@ -7,9 +7,18 @@
 
 namespace soak {
 
+/// Gold and lifetime gold at the last check.
+struct Gold {
+  uint64_t gold = 0;
+  uint64_t total = 0;
+  bool known = false;
+};
+
 /// Faults found by the checks that need nothing but the game's state in memory: gold that
-/// wrapped below zero, inventory entries below zero.
-std::vector<std::string> CheckState();
+/// wrapped below zero (more gold than was ever earned since the last check, or a value
+/// only a wrap reaches), inventory entries below zero or filed under another name. fresh:
+/// the state was just wiped or replaced, so last holds nothing to compare with.
+std::vector<std::string> CheckState(Gold& last, bool fresh);
 
 /// Faults found comparing the store with memory right after a save moment: every stored
 /// text must be what memory holds, and restoring it must give memory's state back.

@@ -133,7 +133,12 @@ void RestoreOfALargeGame(benchmark::State& state) {
     benchmark::DoNotOptimize(PlayerStats::newInventario->equipamentoList.size() + deposits.size());
   }
 }
-BENCHMARK(RestoreOfALargeGame)->Args({200, 0})->Args({1000, 0})->Args({0, 200})->Args({1000, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(RestoreOfALargeGame)
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({0, 200})
+    ->Args({1000, 200})
+    ->Unit(benchmark::kMicrosecond);
 
 // Smithing actions settled after an absence: offlineTime covers it, efficiency is whole,
 // dexterity brings the action time down to its floor of 0.5 s, and with resets the units

@@ -48,15 +48,32 @@ class Scanner {
       if (c == '"') return true;
       if (c != '\\' || p_ >= end_) return false;  // a control or non-ASCII byte
       switch (*p_++) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        default: return false;  // \u and anything else
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        default:
+          return false;  // \u and anything else
       }
     }
   }
@@ -212,12 +229,12 @@ bool ReadFlat(FlatValue& in, std::vector<std::string>* out) {
   if (out) *out = std::move(in.texts);
   return true;
 }
-#define FORJARIA_FLAT_NUMBER(T, How)        \
-  bool ReadFlat(FlatValue& in, T* out) {    \
-    T v{};                                  \
-    if (!How(in, v)) return false;          \
-    if (out) *out = v;                      \
-    return true;                            \
+#define FORJARIA_FLAT_NUMBER(T, How)     \
+  bool ReadFlat(FlatValue& in, T* out) { \
+    T v{};                               \
+    if (!How(in, v)) return false;       \
+    if (out) *out = v;                   \
+    return true;                         \
   }
 FORJARIA_FLAT_NUMBER(int32_t, Integer)
 FORJARIA_FLAT_NUMBER(uint32_t, Integer)

@@ -101,8 +101,10 @@ std::string DefinicoesGerais::AtividadeOffline() {
 
   // Settled a run of equal steps at a time, exactly as stepping through them would.
   const bool sell = stats.autoSell;
-  const offline::Soma soma = kind == Kind::Refining ? offline::Refinar(code, grade, sell, actions)
-                                                    : offline::Forjar(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento", actions);
+  const offline::Soma soma =
+      kind == Kind::Refining
+          ? offline::Refinar(code, grade, sell, actions)
+          : offline::Forjar(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento", actions);
   const int64_t units = soma.units, gold = soma.gold, exp = soma.exp;
 
   if (units >= 1)

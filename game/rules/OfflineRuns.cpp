@@ -21,8 +21,8 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/RepeatedSum.h"
 #include "game/rules/Rendimento.h"
+#include "game/rules/RepeatedSum.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 

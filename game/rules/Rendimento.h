@@ -17,8 +17,7 @@ inline int32_t Pontos(const PlayerStats& p) {
 
 /// Units per smithing or forging step of a product of this level, at least 1.
 inline int64_t Forjadas(const PlayerStats& p, int32_t level) {
-  const int64_t n =
-      arith::TruncToInt64(std::floor(static_cast<float>(Pontos(p)) / (1.5f * static_cast<float>(level))));
+  const int64_t n = arith::TruncToInt64(std::floor(static_cast<float>(Pontos(p)) / (1.5f * static_cast<float>(level))));
   return n > 1 ? n : 1;
 }
 

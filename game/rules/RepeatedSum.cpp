@@ -29,7 +29,7 @@ uint64_t Stretch(float total, float step, float next, float after, double& incre
   // A tie can round the first step one way and the rest the other; once two steps agree
   // the multiple stays even and every further step is the same.
   if (d1 != d2 || d1 <= 0) return 0;
-  const double k = d1 / u;              // whole units per addition
+  const double k = d1 / u;                  // whole units per addition
   const double room = (bound - c - t) / u;  // additions from t + j*d1 stay valid while j*k <= room
   double j = std::floor(room / k);
   while (j * k > room) j -= 1;

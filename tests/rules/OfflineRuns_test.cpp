@@ -2,6 +2,8 @@
 // the production formula gives: the same inventory (slots and free slots included), the
 // same player record (single-precision total included) and the same sums, on thousands of
 // random records, stocks and absences, with level-ups and resets.
+#include "game/rules/OfflineRuns.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +16,15 @@
 #include "engine/storage/Json.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/OfflineRuns.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
 using G = DefinicoesGerais;
 
-int64_t WrapAdd(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
+int64_t WrapAdd(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
 
 // The reference: one production step after another, stopping after the first that makes
 // nothing.
@@ -92,21 +95,32 @@ class OfflineRuns : public GameFixture {
   // A player somewhere in a long game.
   void RandomPlayer() {
     PlayerStats& p = stats();
-    p.resets = Chance(0.4) ? 0 : Chance(0.8) ? static_cast<int32_t>(Uniform(1, 6)) : static_cast<int32_t>(Uniform(7, 400));
+    p.resets = Chance(0.4)   ? 0
+               : Chance(0.8) ? static_cast<int32_t>(Uniform(1, 6))
+                             : static_cast<int32_t>(Uniform(7, 400));
     p.smithingLvl = Chance(0.6) ? static_cast<int32_t>(Uniform(2, 12)) : static_cast<int32_t>(Uniform(13, 3000));
     const float need = G::ExpToLvl(p.smithingLvl);
     p.smithingExp = Chance(0.9) ? Uniform(0, static_cast<int64_t>(need * 1.2f)) : Uniform(-1000, 1000);
     switch (Uniform(0, 3)) {
-      case 0: p.totalSmithingExp = 0; break;
-      case 1: p.totalSmithingExp = static_cast<float>(LogUniform(1, 1e6)); break;
-      case 2: p.totalSmithingExp = static_cast<float>(LogUniform(1.6e7, 1e12)); break;  // units of 2 and more
-      default: p.totalSmithingExp = static_cast<float>(Uniform(0, 1 << 20)) + 0.25f; break;
+      case 0:
+        p.totalSmithingExp = 0;
+        break;
+      case 1:
+        p.totalSmithingExp = static_cast<float>(LogUniform(1, 1e6));
+        break;
+      case 2:
+        p.totalSmithingExp = static_cast<float>(LogUniform(1.6e7, 1e12));
+        break;  // units of 2 and more
+      default:
+        p.totalSmithingExp = static_cast<float>(Uniform(0, 1 << 20)) + 0.25f;
+        break;
     }
     p.destreza = static_cast<int32_t>(Uniform(1, 60));
     p.destrezaExtra = Chance(0.5) ? 0 : static_cast<int32_t>(Uniform(0, 30));
     p.ganancia = static_cast<int32_t>(Uniform(1, 300));
     p.autoSell = Chance(0.4);
-    p.gold = static_cast<uint64_t>(Uniform(0, INT64_MAX)) * (Chance(0.1) ? 2 : 0) + static_cast<uint64_t>(Uniform(0, 1e9));
+    p.gold =
+        static_cast<uint64_t>(Uniform(0, INT64_MAX)) * (Chance(0.1) ? 2 : 0) + static_cast<uint64_t>(Uniform(0, 1e9));
     p.totalGold = p.gold + static_cast<uint64_t>(Uniform(0, 1e12));
     p.totalBarrasForjadas = static_cast<uint64_t>(Uniform(0, 1e9));
     p.totalEquipamentosForjados = static_cast<uint64_t>(Uniform(0, 1e9));
@@ -188,7 +202,9 @@ class OfflineRuns : public GameFixture {
     return c.refining ? offline::Refinar(c.action, c.grade, stats().autoSell, c.actions)
                       : offline::Forjar(c.action, stats().autoSell, c.tipo, c.actions);
   }
-  offline::Soma Reference(const Case& c) { return Walk(c.refining, c.action, c.grade, stats().autoSell, c.tipo, c.actions); }
+  offline::Soma Reference(const Case& c) {
+    return Walk(c.refining, c.action, c.grade, stats().autoSell, c.tipo, c.actions);
+  }
 };
 
 TEST_F(OfflineRuns, RunsMatchTheStepByStepWalk) {

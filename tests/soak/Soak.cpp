@@ -21,8 +21,8 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <set>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,8 +75,7 @@ class Soak {
     Start();
     const double target = o_.hours * 3600;
     while (game_ < target && faults_.empty()) {
-      if (o_.wall > 0 &&
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > o_.wall)
+      if (o_.wall > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > o_.wall)
         break;
       Step();
       Check();
@@ -85,8 +84,8 @@ class Soak {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "soak: " << steps_ << " steps, " << game_ / 3600 << " h of game time (" << played_ / 3600
               << " h played, the rest away) in " << wall << " s; " << presses_ << " presses on " << controls_.size()
-              << " controls, " << restarts_ << " restarts, " << saves_ << " store checks, " << wipes_
-              << " wipes; " << faults_.size() << " faults" << std::endl;
+              << " controls, " << restarts_ << " restarts, " << saves_ << " store checks, " << wipes_ << " wipes; "
+              << faults_.size() << " faults" << std::endl;
     if (o_.verbose)
       for (const auto& c : controls_) std::cout << "  control: " << c << std::endl;
     if (faults_.empty()) return 0;
@@ -338,11 +337,16 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--hours") o.hours = std::stod(value());
-    else if (a == "--wall") o.wall = std::stod(value());
-    else if (a == "--seed") o.seed = std::stoull(value());
-    else if (a == "--dir") o.dir = value();
-    else if (a == "--verbose") o.verbose = true;
+    if (a == "--hours")
+      o.hours = std::stod(value());
+    else if (a == "--wall")
+      o.wall = std::stod(value());
+    else if (a == "--seed")
+      o.seed = std::stoull(value());
+    else if (a == "--dir")
+      o.dir = value();
+    else if (a == "--verbose")
+      o.verbose = true;
     else {
       std::cerr << "usage: forjaria_soak [--hours H] [--wall SECONDS] [--seed N] [--dir FOLDER] [--verbose]\n";
       return 2;

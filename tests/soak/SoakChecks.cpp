@@ -21,9 +21,10 @@ std::string Wrapped(const SlotMap<R>& map) {
 template <class R>
 void Negatives(const SlotMap<R>& map, const char* kind, std::vector<std::string>& out) {
   for (const auto& [name, record] : map) {
-    if (record.quantidade < 0) out.push_back(std::string(kind) + " entry \"" + name + "\" holds " +
-                                             std::to_string(record.quantidade));
-    if (record.nome != name) out.push_back(std::string(kind) + " entry \"" + name + "\" is named \"" + record.nome + "\"");
+    if (record.quantidade < 0)
+      out.push_back(std::string(kind) + " entry \"" + name + "\" holds " + std::to_string(record.quantidade));
+    if (record.nome != name)
+      out.push_back(std::string(kind) + " entry \"" + name + "\" is named \"" + record.nome + "\"");
   }
 }
 
@@ -49,8 +50,8 @@ std::vector<std::string> CheckState(Gold& last, bool fresh) {
       out.push_back("gold wrapped below zero: " + std::to_string(p->gold));
     if (last.known && !fresh && p->totalGold >= last.total && p->gold > last.gold &&
         p->gold - last.gold > p->totalGold - last.total)
-      out.push_back("gold rose from " + std::to_string(last.gold) + " to " + std::to_string(p->gold) +
-                    " while only " + std::to_string(p->totalGold - last.total) + " was earned");
+      out.push_back("gold rose from " + std::to_string(last.gold) + " to " + std::to_string(p->gold) + " while only " +
+                    std::to_string(p->totalGold - last.total) + " was earned");
     last = {p->gold, p->totalGold, true};
   } else {
     last.known = false;

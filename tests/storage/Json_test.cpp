@@ -263,7 +263,11 @@ TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
     const int kind = i % 4;  // control bytes, escapes, any byte, plain text
     for (char& c : text) {
       const auto r = static_cast<unsigned>(rng());
-      c = static_cast<char>(kind == 0 ? r % 0x30 : kind == 1 ? "\"\\/\b\f\n\r\tab{}"[r % 14] : kind == 2 ? r % 256 : 0x20 + r % 0x60);
+      const unsigned byte = kind == 0   ? r % 0x30
+                            : kind == 1 ? static_cast<unsigned char>("\"\\/\b\f\n\r\tab{}"[r % 14])
+                            : kind == 2 ? r % 256
+                                        : 0x20 + r % 0x60;
+      c = static_cast<char>(byte);
     }
     std::string got;
     engine::json::detail::WriteString(got, text);

@@ -1,5 +1,6 @@
 #include "engine/storage/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -125,20 +126,30 @@ void WriteString(std::string& out, std::string_view text) {
   // stored texts inside texts, so this runs over every byte of a save); anything else goes
   // through the library, where bad UTF-8 becomes U+FFFD rather than an exception in the
   // middle of a save.
-  for (const char ch : text)
-    if (static_cast<unsigned char>(ch) >= 0x80) {
+  enum : uint8_t { kPlain, kEscape, kOther };
+  static constexpr auto kClass = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' ? kEscape : c >= 0x80 ? kOther : kPlain;
+    return t;
+  }();
+  static constexpr char kHex[] = "0123456789abcdef";
+  const size_t start = out.size();
+  out.reserve(start + text.size() + 2);
+  out += '"';
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* run = p;
+    while (p < end && kClass[static_cast<unsigned char>(*p)] == kPlain) ++p;
+    out.append(run, static_cast<size_t>(p - run));
+    if (p == end) break;
+    const unsigned char c = static_cast<unsigned char>(*p++);
+    if (kClass[c] == kOther) {
+      out.resize(start);
       out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       return;
     }
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.reserve(out.size() + text.size() + 2);
-  out += '"';
-  size_t plain = 0;  // start of the bytes not yet copied
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text.data() + plain, i - plain);
-    plain = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -153,7 +164,6 @@ void WriteString(std::string& out, std::string_view text) {
         out += kHex[c & 0xF];
     }
   }
-  out.append(text.data() + plain, text.size() - plain);
   out += '"';
 }
 

@@ -100,6 +100,16 @@ std::vector<std::string> CheckStoreReadsBack() {
   Compare("restored \"ores\"", store.GetString("ores"), Wrapped(restored.oresList), out);
   Compare("restored \"barras\"", store.GetString("barras"), Wrapped(restored.barrasList), out);
   Compare("restored \"equipamentos\"", store.GetString("equipamentos"), Wrapped(restored.equipamentoList), out);
+  // The deposit list goes through the same wrapper: every stored record must read back.
+  if (const std::string deposits = store.GetString("actionStats"); !deposits.empty()) {
+    SerializeObjects wrapper;
+    if (!engine::json::Overwrite(wrapper, deposits)) out.push_back("\"actionStats\" does not read back");
+    for (const std::string& item : wrapper.jsonList) {
+      const auto record = engine::json::Parse(item);
+      if (!record || !record->is_object() || !record->contains("uniqueCode"))
+        out.push_back("a deposit record in \"actionStats\" does not read back: " + item.substr(0, 100));
+    }
+  }
   const std::string stats = store.GetString("jsonStats");
   if (stats.empty()) return out;
   PlayerStats record;

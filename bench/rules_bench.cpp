@@ -37,19 +37,20 @@ void BM_FormatNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatNumber);
 
-void BM_RearangeList60(benchmark::State& state) {
+// Entries with levels scattered (and some tied), as a long-played inventory holds; every
+// exchange writes a diagnostic line.
+void BM_RearangeList(benchmark::State& state) {
   GameWorld game;
   NewInventario& inv = game.inventario();
-  // 60 entries, levels scattered (and some tied), as a long-played inventory holds.
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < state.range(0); ++i) {
     const std::string name = "Piece +" + std::to_string(i);
     inv.equipamentoList.insert(name, Equipamentos(name, "E0", 1, (i * 37) % 53, 0));
   }
-  engine::log::SetStderr(false);  // every exchange writes a diagnostic line
+  engine::log::SetStderr(false);
   for (auto _ : state) benchmark::DoNotOptimize(inv.rearangeList());
   engine::log::SetStderr(true);
 }
-BENCHMARK(BM_RearangeList60);
+BENCHMARK(BM_RearangeList)->Arg(60)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,8 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -14,6 +18,7 @@
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SaveLoad.h"
+#include "game/state/SerializeObjects.h"
 
 namespace {
 
@@ -39,15 +44,15 @@ struct Game {
     world.SetStore(engine::OpenMemoryStore());
     if (!path.empty()) std::filesystem::remove(path);
   }
-  // 200 entries: all ores and bars, the rest equipment at several grades.
-  void Stock() {
+  // n entries: all ores and bars, the rest equipment at several grades.
+  void Stock(int n_entries) {
     NewInventario& inv = *PlayerStats::newInventario;
     int n = 0;
     for (const auto& [code, item] : DefinicoesItens::ores()) inv.addItem(item.GetNome(), 1000 + n++, code, "Minerio", 0);
     for (const auto& [code, item] : DefinicoesItens::barras()) inv.addItem(item.GetNome(), 1000 + n++, code, "Barra", 0);
-    for (int grade = 0; n < 200; ++grade)
+    for (int grade = 0; n < n_entries; ++grade)
       for (const auto& [code, item] : DefinicoesItens::equipamentos()) {
-        if (n >= 200) break;
+        if (n >= n_entries) break;
         std::string name = item.GetNome() + (grade ? " +" + std::to_string(grade) : "");
         inv.addItem(name, 1000 + n++, code, "Equipamento", grade);
       }
@@ -55,48 +60,118 @@ struct Game {
   std::filesystem::path path;
 };
 
+// A record of the deposit list's shape ("actionStats"), stored through the same wrapper.
+struct DepositShaped {
+  std::string uniqueCode, oreKey, nome;
+  int64_t quantidade = 0;
+  float dificuldade = 0, modificadorXP = 0;
+  bool instanciado = false;
+  int64_t ops = 0, gps = 0, eps = 0;
+  bool autosell = false;
+  template <class V>
+  void Fields(V& v) {
+    v("uniqueCode", uniqueCode), v("oreKey", oreKey), v("nome", nome), v("quantidade", quantidade);
+    v("dificuldade", dificuldade), v("modificadorXP", modificadorXP), v("instanciado", instanciado);
+    v("ops", ops), v("gps", gps), v("eps", eps), v("autosell", autosell);
+  }
+};
+
+std::vector<DepositShaped> Deposits(int n) {
+  std::vector<DepositShaped> list;
+  for (int i = 0; i < n; ++i)
+    list.push_back({"a1b2c3d4-" + std::to_string(i), "M" + std::to_string(i % 11), "Adamantium", 123456789 + i,
+                    1.37f + 0.01f * static_cast<float>(i), 0.9f, i % 2 == 0, 7, 42, 3, i % 3 == 0});
+  return list;
+}
+
+void SaveDeposits(engine::PrefStore& store, const std::vector<DepositShaped>& list) {
+  SerializeObjects wrapper;
+  wrapper.Serialize(list);
+  store.SetString("actionStats", engine::json::ToText(wrapper));
+}
+
+// One save moment: the inventory of range(0) entries, the player record, and range(1)
+// deposit records; on disk, so the moment includes its commit.
 void SaveMomentOfALargeGame(benchmark::State& state) {
   Game game(true);
-  game.Stock();
+  game.Stock(static_cast<int>(state.range(0)));
+  const auto deposits = Deposits(static_cast<int>(state.range(1)));
   Player& player = *Player::instance.Get();
   for (auto _ : state) {
     engine::SaveMoment moment(game.world.Store());
     player.SaveFunc();
+    SaveDeposits(game.world.Store(), deposits);
   }
 }
-BENCHMARK(SaveMomentOfALargeGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveMomentOfALargeGame)->Args({200, 0})->Args({1000, 200})->Unit(benchmark::kMicrosecond);
+
+// The same in the memory store: the texts' making alone.
+void SaveTextsOfALargeGame(benchmark::State& state) {
+  Game game(false);
+  game.Stock(static_cast<int>(state.range(0)));
+  const auto deposits = Deposits(static_cast<int>(state.range(1)));
+  Player& player = *Player::instance.Get();
+  for (auto _ : state) {
+    player.SaveFunc();
+    SaveDeposits(game.world.Store(), deposits);
+  }
+}
+BENCHMARK(SaveTextsOfALargeGame)->Args({1000, 200})->Unit(benchmark::kMicrosecond);
 
 void RestoreOfALargeGame(benchmark::State& state) {
   Game game(true);
-  game.Stock();
+  game.Stock(static_cast<int>(state.range(0)));
+  SaveDeposits(game.world.Store(), Deposits(static_cast<int>(state.range(1))));
   game.world.Send(engine::AppEvent::Pause);
   for (auto _ : state) {
     PlayerStats::newInventario = std::make_unique<NewInventario>();
     PlayerStats::stats->Load();
-    benchmark::DoNotOptimize(PlayerStats::newInventario->equipamentoList.size());
+    SerializeObjects wrapper;
+    engine::json::Overwrite(wrapper, game.world.Store().GetString("actionStats"));
+    std::vector<DepositShaped> deposits;
+    wrapper.Unserialize(deposits);
+    benchmark::DoNotOptimize(PlayerStats::newInventario->equipamentoList.size() + deposits.size());
   }
 }
-BENCHMARK(RestoreOfALargeGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RestoreOfALargeGame)
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({0, 200})
+    ->Args({1000, 200})
+    ->Unit(benchmark::kMicrosecond);
 
-// 100,000 smithing actions: offlineTime covers the absence, efficiency is whole.
-void SettleAbsenceOf100kSmithingActions(benchmark::State& state) {
+// Smithing actions settled after an absence: offlineTime covers it, efficiency is whole,
+// dexterity brings the action time down to its floor of 0.5 s, and with resets the units
+// per action change at every level-up. The copper suffices for every action.
+void SettleAbsenceOfSmithingActions(benchmark::State& state) {
+  const int64_t actions = state.range(0);
   Game game(false);
   PlayerStats& stats = *PlayerStats::stats.Get();
-  stats.offlineTime = 2000;
+  stats.offlineTime = 2'000'000;
   stats.offlineEfficiency = 101;  // 1.01 - 0.01 = 1
+  stats.destreza = 30;
   stats.autoSell = false;
+  uint64_t levels = 0;
   for (auto _ : state) {
     state.PauseTiming();
     PlayerStats::newInventario = std::make_unique<NewInventario>();
-    PlayerStats::newInventario->addItem("Copper", 2'000'000, "M0", "Minerio", 0);
-    stats.SetWhenGotOffline(game.world.GetClocks().UtcNow() - std::chrono::seconds(550'000));
+    PlayerStats::newInventario->addItem("Copper", actions * 10000, "M0", "Minerio", 0);
+    stats.resets = static_cast<int32_t>(state.range(1));
+    stats.smithingLvl = 2;
+    stats.smithingExp = 0;
+    stats.totalSmithingLvl = 0;
+    stats.SetWhenGotOffline(game.world.GetClocks().UtcNow() - std::chrono::seconds(actions / 2));
     stats.oQueEstavaMinerando = "B0";
     state.ResumeTiming();
     DefinicoesGerais::AtividadeOffline();
+    levels = stats.totalSmithingLvl;
   }
   state.counters["bars"] = static_cast<double>(PlayerStats::newInventario->qtdItem("Bronze Bar"));
+  state.counters["levelUps"] = static_cast<double>(levels);
 }
-BENCHMARK(SettleAbsenceOf100kSmithingActions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SettleAbsenceOfSmithingActions)
+    ->ArgsProduct({{100'000, 1'000'000, 1'000'000'000}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/storage/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -76,6 +77,16 @@ float Narrow(double d, float*) { return NearestFloat(d); }
 double Narrow(double d, double*) { return d; }
 
 template <class T>
+bool FloatFromDouble(double number, T& out) {
+  if (!std::isfinite(number)) return false;
+  // The shortest text of the largest float reads as a double a little above it; only
+  // what would round to infinity is out of range.
+  if (std::is_same_v<T, float> && std::fabs(number) >= 0x1.ffffffp+127) return false;
+  out = Narrow(number, static_cast<T*>(nullptr));
+  return true;
+}
+
+template <class T>
 bool ReadFloating(const Value& in, T& out) {
   // Integers convert straight to T: going through double first could round twice.
   if (in.is_number_unsigned()) {
@@ -87,13 +98,7 @@ bool ReadFloating(const Value& in, T& out) {
     return true;
   }
   if (!in.is_number_float()) return false;
-  const double number = in.get<double>();
-  if (!std::isfinite(number)) return false;
-  // The shortest text of the largest float reads as a double a little above it; only
-  // what would round to infinity is out of range.
-  if (std::is_same_v<T, float> && std::fabs(number) >= 0x1.ffffffp+127) return false;
-  out = Narrow(number, static_cast<T*>(nullptr));
-  return true;
+  return FloatFromDouble(in.get<double>(), out);
 }
 
 }  // namespace
@@ -117,8 +122,49 @@ std::string FloatText(float value) {
 namespace detail {
 
 void WriteString(std::string& out, std::string_view text) {
-  // Bad UTF-8 becomes U+FFFD rather than an exception in the middle of a save.
-  out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Plain ASCII is escaped here, byte for byte as the JSON library writes it (saves hold
+  // stored texts inside texts, so this runs over every byte of a save); anything else goes
+  // through the library, where bad UTF-8 becomes U+FFFD rather than an exception in the
+  // middle of a save.
+  enum : uint8_t { kPlain, kEscape, kOther };
+  static constexpr auto kClass = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' ? kEscape : c >= 0x80 ? kOther : kPlain;
+    return t;
+  }();
+  static constexpr char kHex[] = "0123456789abcdef";
+  const size_t start = out.size();
+  out.reserve(start + text.size() + 2);
+  out += '"';
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* run = p;
+    while (p < end && kClass[static_cast<unsigned char>(*p)] == kPlain) ++p;
+    out.append(run, static_cast<size_t>(p - run));
+    if (p == end) break;
+    const unsigned char c = static_cast<unsigned char>(*p++);
+    if (kClass[c] == kOther) {
+      out.resize(start);
+      out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+    }
+  }
+  out += '"';
 }
 
 bool WriteValue(std::string& out, const std::string& value) {
@@ -152,6 +198,9 @@ bool ReadValue(const Value& in, int64_t& out) { return ReadInteger(in, out); }
 bool ReadValue(const Value& in, uint64_t& out) { return ReadInteger(in, out); }
 bool ReadValue(const Value& in, float& out) { return ReadFloating(in, out); }
 bool ReadValue(const Value& in, double& out) { return ReadFloating(in, out); }
+
+bool NumberToFloat(double number, float& out) { return FloatFromDouble(number, out); }
+bool NumberToFloat(double number, double& out) { return FloatFromDouble(number, out); }
 
 void LogReplaced(std::string_view member) {
   log::Warning("json: member \"" + std::string(member) + "\" is not a finite number; written as 0");

@@ -50,6 +50,36 @@ bool ReadValue(const Value& in, uint64_t& out);
 bool ReadValue(const Value& in, float& out);
 bool ReadValue(const Value& in, double& out);
 
+bool NumberToFloat(double number, float& out);
+bool NumberToFloat(double number, double& out);
+
+// The quick reading of flat texts (JsonFlat.cpp): an object of plain values and lists of
+// texts only. ReadFlat checks (out null) or takes (moving texts) one value.
+struct FlatValue {
+  enum Kind { String, Unsigned, Signed, Float, True, False, Texts } kind = String;
+  std::string text;
+  uint64_t u = 0;
+  int64_t i = 0;
+  double d = 0;
+  std::vector<std::string> texts;
+};
+struct FlatObject {
+  std::vector<std::pair<std::string, FlatValue>> members;
+  mutable size_t hint = 0;
+  const FlatValue* find(std::string_view name) const;
+};
+/// False for anything but a flat object in ASCII without \u escapes or repeated members.
+bool ParseFlat(std::string_view text, FlatObject& out);
+bool ReadFlat(FlatValue& in, std::string* out);
+bool ReadFlat(FlatValue& in, bool* out);
+bool ReadFlat(FlatValue& in, int32_t* out);
+bool ReadFlat(FlatValue& in, uint32_t* out);
+bool ReadFlat(FlatValue& in, int64_t* out);
+bool ReadFlat(FlatValue& in, uint64_t* out);
+bool ReadFlat(FlatValue& in, float* out);
+bool ReadFlat(FlatValue& in, double* out);
+bool ReadFlat(FlatValue& in, std::vector<std::string>* out);
+
 void LogReplaced(std::string_view member);
 void LogIgnored(std::string_view member, const Value& got);
 void LogNotObject(std::string_view text);
@@ -168,6 +198,31 @@ class Reader {
   std::string path_;
 };
 
+// Reads a record from a flat object in two passes: the first checks that every member the
+// record has is there with a value the field takes (and that the record is flat itself),
+// the second takes them. A record the first pass refuses is read by the library instead,
+// with its logging of what does not fit.
+class FlatReader {
+ public:
+  FlatReader(FlatObject& object, bool take) : object_(object), take_(take) {}
+  bool ok() const { return ok_; }
+
+  template <class T>
+  void operator()(const char* name, T& field) {
+    if constexpr (Record<T> || (IsVector<T>::value && !std::is_same_v<T, std::vector<std::string>>)) {
+      ok_ = false;
+    } else {
+      FlatValue* v = const_cast<FlatValue*>(object_.find(name));
+      if (v && !ReadFlat(*v, take_ ? &field : static_cast<T*>(nullptr))) ok_ = false;
+    }
+  }
+
+ private:
+  FlatObject& object_;
+  bool take_;
+  bool ok_ = true;
+};
+
 }  // namespace detail
 
 /// One JSON object holding the record's members in Fields order, with no whitespace.
@@ -178,19 +233,39 @@ std::string ToText(const R& record) {
   return out;
 }
 
+namespace detail {
+/// Overwrite through the JSON library's own value, whatever the text holds.
+template <Record R>
+bool OverwriteThroughValue(R& record, std::string_view text) {
+  const std::optional<Value> value = Parse(text);
+  if (!value || !value->is_object()) {
+    LogNotObject(text);
+    return false;
+  }
+  Reader reader(*value, "");
+  record.Fields(reader);
+  return true;
+}
+}  // namespace detail
+
 /// Sets each member of record that text holds with a valid value; absent members keep
 /// their value, unknown ones are ignored, invalid ones are logged and kept. False, with
 /// record untouched, when text is not a JSON object. Never throws.
 template <detail::Record R>
 bool Overwrite(R& record, std::string_view text) {
-  const std::optional<Value> value = Parse(text);
-  if (!value || !value->is_object()) {
-    detail::LogNotObject(text);
-    return false;
+  // Stored texts are flat: those are read without building a JSON value, to the same
+  // result; anything else goes through the library.
+  thread_local detail::FlatObject flat;  // kept between calls for its room
+  if (detail::ParseFlat(text, flat)) {
+    detail::FlatReader check(flat, false);
+    record.Fields(check);
+    if (check.ok()) {
+      detail::FlatReader take(flat, true);
+      record.Fields(take);
+      return true;
+    }
   }
-  detail::Reader reader(*value, "");
-  record.Fields(reader);
-  return true;
+  return detail::OverwriteThroughValue(record, text);
 }
 
 /// A default record overwritten from text, or nullopt when text is not a JSON object.

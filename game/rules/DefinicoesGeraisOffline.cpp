@@ -9,6 +9,7 @@
 #include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/OfflineRuns.h"
 #include "game/state/PlayerStats.h"
 
 namespace {
@@ -98,22 +99,13 @@ std::string DefinicoesGerais::AtividadeOffline() {
   const float rounded = std::nearbyint(efficiency * (time / actionTime));
   const int64_t actions = rounded >= 1e15f ? int64_t{1'000'000'000'000'000} : static_cast<int64_t>(rounded);
 
+  // Settled a run of equal steps at a time, exactly as stepping through them would.
   const bool sell = stats.autoSell;
-  int64_t units = 0, gold = 0, exp = 0;
-  for (int64_t i = 0; i < actions; ++i) {
-    int64_t made, g, e;
-    if (kind == Kind::Refining) {
-      const auto r = QuantidadeItensRefinados(code, grade, sell, "Equipamento");
-      made = r.quantidade, g = r.gold, e = r.exp;
-    } else {
-      const auto r = ItensForjadas(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento");
-      made = r.quantidade, g = r.gold, e = r.exp;
-    }
-    units += made;
-    gold += g;
-    exp += e;
-    if (made == 0) break;
-  }
+  const offline::Soma soma =
+      kind == Kind::Refining
+          ? offline::Refinar(code, grade, sell, actions)
+          : offline::Forjar(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento", actions);
+  const int64_t units = soma.units, gold = soma.gold, exp = soma.exp;
 
   if (units >= 1)
     return message(8) + heading + number(units) + " " + name + message(9) + number(gold) + "  Exp: " + number(exp);

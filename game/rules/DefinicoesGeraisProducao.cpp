@@ -10,6 +10,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/Rendimento.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -132,10 +133,7 @@ Producao<int64_t> DefinicoesGerais::ItensForjadas(const std::string& currentActi
     if (held(inv, m.nome, found) < m.porUnidade || !found) return {};
   }
 
-  const int32_t level = produto->level;
-  const int32_t pontos = arith::Add32(arith::Mul32(p.resets, p.smithingLvl), arith::Mul32(2, p.GetStatus("destreza")));
-  const int64_t n = arith::TruncToInt64(std::floor(static_cast<float>(pontos) / (1.5f * static_cast<float>(level))));
-  int64_t a = n > 1 ? n : 1;
+  int64_t a = rendimento::Forjadas(p, produto->level);
 
   // The stock caps the units, material by material.
   for (const Material& m : materiais) {
@@ -177,13 +175,11 @@ Producao<int32_t> DefinicoesGerais::QuantidadeItensRefinados(const std::string& 
   const Equipamentos* origem = inv.equipamentoList.find(fonte);
   if (!origem) return {};
 
-  const int32_t need = arith::TruncToInt32(std::floor(1.5f * static_cast<float>(arith::Add32(peca.level, iMelhoria))));
+  const int32_t need = rendimento::NecessarioRefinar(peca.level, iMelhoria);
   // Only a grade at or below minus the item's level gets here (never from the game);
   // it would divide by zero.
   if (need == 0) return {};
-  const int32_t pontos = arith::Add32(arith::Mul32(p.resets, p.smithingLvl), arith::Mul32(2, p.GetStatus("destreza")));
-  const int32_t c = need == -1 && pontos == INT32_MIN ? pontos : pontos / need;
-  int32_t a = c > 1 ? c : 1;
+  int32_t a = rendimento::Refinadas(p, need);
   int64_t custo = 2 * static_cast<int64_t>(a);
 
   const int64_t tem = origem->quantidade;

@@ -20,9 +20,14 @@ void addTo(SlotMap<Record>& map, const std::string& nome, int64_t quantidade, Ma
   map.insert(nome, make());
 }
 
-// The listing of one map, exactly as the inventory view has always ordered it: every
-// exchange restarts the scan, so ties keep the order the exchanges leave. Entries are
-// followed by their slot index, so each step of a pass is constant time.
+// The listing of one map, exactly as the inventory view has always ordered it. That
+// procedure goes through the entries in map order and, at position i, exchanges the name
+// there with the first later-placed entry of lower level, then starts over from the top.
+// The positions before i are already the smallest levels in place, so starting over
+// changes nothing until i is reached again: position i goes on taking the first entry, in
+// map order, that is placed after it and lower than what it holds, until there is none.
+// A tree of the lowest level over map order finds that entry at once; the exchanges, and
+// their log lines, are the procedure's own.
 template <class Record>
 void listed(const SlotMap<Record>& map, std::vector<std::string>& out) {
   std::vector<const std::string*> names;
@@ -32,28 +37,40 @@ void listed(const SlotMap<Record>& map, std::vector<std::string>& out) {
     levels.push_back(r.level);
   }
   const size_t count = names.size();
-  std::vector<size_t> l;                             // entry indices, in listing order
-  std::vector<size_t> pos(count, SIZE_MAX);          // where each entry is in l
-  size_t i = 0;
-  while (i < count) {
-    bool trocou = false;
-    for (size_t k = 0; k < count; ++k) {
-      if (pos[k] == SIZE_MAX) {
-        pos[k] = l.size();
-        l.push_back(k);
-      }
-      if (levels[k] < levels[l[i]] && pos[k] > i) {
-        engine::log::Debug(std::to_string(i) + ": Entrou para trocar o item: " + *names[k] + " __ " + *names[l[i]]);
-        const size_t j = pos[k];
-        std::swap(l[i], l[j]);
-        pos[l[i]] = i;
-        pos[l[j]] = j;
-        i = 0;
-        trocou = true;
-        break;
-      }
+  if (count == 0) return;
+  size_t width = 1;
+  while (width < count) width *= 2;
+  // Lowest level among the entries placed after the current position; INT64_MAX for
+  // entries at or before it (and for the padding).
+  constexpr int64_t kGone = INT64_MAX;
+  std::vector<int64_t> tree(2 * width, kGone);
+  const auto set = [&](size_t k, int64_t v) {
+    size_t at = width + k;
+    tree[at] = v;
+    for (at /= 2; at >= 1; at /= 2) tree[at] = std::min(tree[2 * at], tree[2 * at + 1]);
+  };
+  for (size_t k = 0; k < count; ++k) tree[width + k] = levels[k];
+  for (size_t at = width - 1; at >= 1; --at) tree[at] = std::min(tree[2 * at], tree[2 * at + 1]);
+
+  std::vector<size_t> l(count), pos(count);  // entry at each position; position of each entry
+  for (size_t k = 0; k < count; ++k) l[k] = pos[k] = k;
+  std::string line;
+  for (size_t i = 0; i < count; ++i) {
+    set(l[i], kGone);
+    for (;;) {
+      const int64_t below = levels[l[i]];
+      if (tree[1] >= below) break;
+      size_t at = 1;
+      while (at < width) at = tree[2 * at] < below ? 2 * at : 2 * at + 1;
+      const size_t k = at - width;
+      line.assign(std::to_string(i)).append(": Entrou para trocar o item: ").append(*names[k]);
+      engine::log::Debug(line.append(" __ ").append(*names[l[i]]));
+      const size_t x = l[i], j = pos[k];
+      l[i] = k, pos[k] = i;
+      l[j] = x, pos[x] = j;
+      set(k, kGone);
+      set(x, levels[x]);
     }
-    if (!trocou) ++i;
   }
   for (size_t k : l) out.push_back(*names[k]);
 }

@@ -59,7 +59,8 @@ class SlotMap {
 
   /// Adds a new entry (false, and nothing changes, when name is there already).
   bool insert(const std::string& name, V value) {
-    if (contains(name)) return false;
+    const auto at = index_.lower_bound(name);  // one search finds it or where it goes
+    if (at != index_.end() && at->first == name) return false;
     size_t slot;
     if (!free_.empty()) {
       slot = free_.back();
@@ -69,7 +70,7 @@ class SlotMap {
       slot = slots_.size();
       slots_.emplace_back(std::in_place, name, std::move(value));
     }
-    index_.emplace(name, slot);
+    index_.emplace_hint(at, name, slot);
     return true;
   }
 

@@ -1,6 +1,9 @@
 // The inventory: adding and removing, slot order, kinds, bonuses and the listing order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +125,61 @@ TEST_F(Inventory, TiesStayWhereTheExchangesLeaveThemAndEachExchangeIsLogged) {
   EXPECT_EQ(inv.rearangeList(), (std::vector<std::string>{"b", "d", "c", "a"}));
   EXPECT_EQ(engine::log::Lines(), (std::vector<std::string>{"0: Entrou para trocar o item: b __ a",
                                                            "1: Entrou para trocar o item: d __ a"}));
+}
+
+// The listing procedure word for word: every exchange starts the scan over from the top,
+// names join the list as the scan first meets them.
+template <class Record>
+void LiteralListing(const SlotMap<Record>& map, std::vector<std::string>& out, std::vector<std::string>& lines) {
+  std::vector<std::string> l;
+  size_t i = 0;
+  while (i < map.size()) {
+    bool exchanged = false;
+    for (const auto& [n, r] : map) {
+      auto at = std::find(l.begin(), l.end(), n);
+      if (at == l.end()) at = l.insert(l.end(), n);
+      const size_t p = static_cast<size_t>(at - l.begin());
+      if (r.level < map.at(l[i]).level && p > i) {
+        lines.push_back(std::to_string(i) + ": Entrou para trocar o item: " + n + " __ " + l[i]);
+        std::swap(l[i], l[p]);
+        i = 0;
+        exchanged = true;
+        break;
+      }
+    }
+    if (!exchanged) ++i;
+  }
+  out.insert(out.end(), l.begin(), l.end());
+}
+
+TEST_F(Inventory, TheListingMatchesTheLiteralProcedureOnRandomInventories) {
+  std::mt19937 rng(2);
+  engine::log::SetStderr(false);
+  for (int round = 0; round < 400; ++round) {
+    PlayerStats::newInventario = std::make_unique<NewInventario>();
+    NewInventario& inv = inventario();
+    const int n = static_cast<int>(rng() % 60);
+    const int spread = 1 + static_cast<int>(rng() % 30);  // small spreads make many ties
+    const bool descending = rng() % 5 == 0;                // the most exchanges there can be
+    for (int k = 0; k < n; ++k) {
+      const std::string name = "item " + std::to_string(k);
+      const int32_t level = descending ? n - k : static_cast<int32_t>(rng() % spread);
+      switch (rng() % 3) {
+        case 0: inv.oresList.insert(name, Ores(name, "M0", 1, level)); break;
+        case 1: inv.barrasList.insert(name, Barras(name, "B0", 1, level)); break;
+        default: inv.equipamentoList.insert(name, Equipamentos(name, "E0", 1, level, 0)); break;
+      }
+      if (rng() % 6 == 0) inv.oresList.erase("item " + std::to_string(rng() % (k + 1)));  // freed slots
+    }
+    std::vector<std::string> want, wantLines;
+    LiteralListing(inv.oresList, want, wantLines);
+    LiteralListing(inv.barrasList, want, wantLines);
+    LiteralListing(inv.equipamentoList, want, wantLines);
+    engine::log::ClearLines();
+    ASSERT_EQ(inv.rearangeList(), want) << "round " << round;
+    ASSERT_EQ(engine::log::Lines(), wantLines) << "round " << round;
+  }
+  engine::log::SetStderr(true);
 }
 
 TEST_F(Inventory, RecordsStoreTheirMembersInOrder) {

@@ -255,6 +255,87 @@ TEST_F(JsonTest, BadUtf8IsReplacedNotThrown) {
   EXPECT_EQ(back->nome, "a\xEF\xBF\xBD" "b");
 }
 
+// Stored texts must stay byte for byte what the JSON library itself writes.
+TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
+  std::mt19937 rng(9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(rng() % 40, ' ');
+    const int kind = i % 4;  // control bytes, escapes, any byte, plain text
+    for (char& c : text) {
+      const auto r = static_cast<unsigned>(rng());
+      const unsigned byte = kind == 0   ? r % 0x30
+                            : kind == 1 ? static_cast<unsigned char>("\"\\/\b\f\n\r\tab{}"[r % 14])
+                            : kind == 2 ? r % 256
+                                        : 0x20 + r % 0x60;
+      c = static_cast<char>(byte);
+    }
+    std::string got;
+    engine::json::detail::WriteString(got, text);
+    const std::string want =
+        engine::json::Value(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    ASSERT_EQ(got, want) << "case " << i;
+  }
+}
+
+// A record of every member kind a flat stored text holds.
+struct Flat {
+  std::string s = "old";
+  bool b = false;
+  int32_t i32 = 7;
+  uint32_t u32 = 7;
+  int64_t i64 = 7;
+  uint64_t u64 = 7;
+  float f = 7;
+  double d = 7;
+  std::vector<std::string> texts{"old"};
+  template <class V>
+  void Fields(V& v) {
+    v("s", s), v("b", b), v("i32", i32), v("u32", u32), v("i64", i64), v("u64", u64), v("f", f), v("d", d);
+    v("texts", texts);
+  }
+};
+
+// Saves are read without the library's value when they are flat; every text, flat or
+// not, well formed or not, must read (and log) exactly as through the library.
+TEST_F(JsonTest, QuickReadingOfFlatTextsMatchesTheLibrary) {
+  const char* names[] = {"s", "b", "i32", "u32", "i64", "u64", "f", "d", "texts", "other", "s\\u0041"};
+  const char* values[] = {
+      R"("")", R"("a\"b\\c\/d\n\t")", R"("\u0041")", "\"\xc3\xa9\"", R"("\x")", "\"a\x01\"", "0", "-0", "7", "-7",
+      "4294967295", "4294967296", "-2147483648", "-2147483649", "18446744073709551615", "18446744073709551616",
+      "-9223372036854775808", "-9223372036854775809", "1.5", "-0.0", "1e400", "-1e400", "3.4028235e38",
+      "3.4028236e38", "1e-50", "7.038531e-26", "2.5E+3", "01", "1.", ".5", "1e", "+1", "-", "true", "false",
+      "null", "tru", "[]", R"(["a","b\"c"])", "[1]", "{}", R"(["a",])", R"([ "a" , "b" ])", R"({"x":1})"};
+  std::mt19937 rng(3);
+  engine::log::SetStderr(false);
+  int flat = 0;
+  for (int i = 0; i < 30000; ++i) {
+    std::string text = rng() % 50 == 0 ? "" : "{";
+    const char* space = rng() % 4 == 0 ? " \n" : "";
+    const size_t members = rng() % 6;
+    for (size_t m = 0; m < members; ++m) {
+      if (m > 0) text += ',';
+      text += space;
+      text += std::string("\"") + names[rng() % std::size(names)] + "\"" + space + ":" + space;
+      text += values[rng() % std::size(values)];
+    }
+    text += rng() % 50 == 0 ? "" : "}";
+    if (rng() % 50 == 0) text += rng() % 2 ? " " : "x";
+    Flat quick, library;
+    engine::log::ClearLines();
+    const bool quickOk = Overwrite(quick, text);
+    const auto quickLines = engine::log::Lines();
+    engine::log::ClearLines();
+    const bool libraryOk = engine::json::detail::OverwriteThroughValue(library, text);
+    ASSERT_EQ(quickOk, libraryOk) << text;
+    ASSERT_EQ(ToText(quick), ToText(library)) << text;
+    ASSERT_EQ(quickLines, engine::log::Lines()) << text;
+    engine::json::detail::FlatObject object;
+    flat += engine::json::detail::ParseFlat(text, object);
+  }
+  engine::log::SetStderr(true);
+  EXPECT_GT(flat, 3000);  // the quick reading itself was put to the test
+}
+
 TEST_F(JsonTest, ListOfTextsHoldsEscapedInnerJson) {
   JsonList list;
   list.jsonList.push_back(R"({"a":1})");

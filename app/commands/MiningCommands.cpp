@@ -1,6 +1,6 @@
 // Driver commands for checking the player record in play and in the store:
-//   expect-stat MEMBER VALUE          the live record's member (its JSON text) is VALUE
-//   expect-stored-stat MEMBER VALUE   the same for the record stored under "jsonStats"
+//   expect-member MEMBER VALUE          the live record's member (its JSON text) is VALUE
+//   expect-stored-member MEMBER VALUE   the same for the record stored under "jsonStats"
 //   deposits                          the slot manager's records, one JSON line
 
 #include <string>
@@ -52,7 +52,7 @@ void deposits(engine::World& world, engine::Args& args, std::ostream& out) {
 }  // namespace
 
 void RegisterMiningCommands() {
-  engine::Driver::AddCommand("expect-stat", expectStat);
-  engine::Driver::AddCommand("expect-stored-stat", expectStoredStat);
+  engine::Driver::AddCommand("expect-member", expectStat);
+  engine::Driver::AddCommand("expect-stored-member", expectStoredStat);
   engine::Driver::AddCommand("deposits", deposits);
 }

@@ -4,6 +4,7 @@
 #include <istream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 
 #include "backends/headless/Args.h"
@@ -71,7 +72,8 @@ std::map<std::string, Driver::Extension, std::less<>>& extensions() {
 }  // namespace
 
 void Driver::AddCommand(std::string name, Extension command) {
-  if (Find(name)) return;
+  // Two features giving one name would leave one of them unreachable: a fault of the build.
+  if (Find(name) || extensions().contains(name)) throw std::logic_error("driver command added twice: " + name);
   extensions()[std::move(name)] = std::move(command);
 }
 

@@ -69,6 +69,8 @@ class DefinicoesGerais {
   static int32_t TimeOffline(engine::UtcTime when);
   /// Settles the stored crafting action for the time away; always true.
   static bool LoadOfflineActivity();
+  /// What the settlement of LoadOfflineActivity made (AtividadeOffline's text), for the feed.
+  static inline std::string ultimaAtividadeOffline;
   /// Runs the stored crafting action for the time away and clears it; a summary text.
   static std::string AtividadeOffline();
 };

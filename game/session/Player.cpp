@@ -14,6 +14,7 @@
 #include "game/session/ResumeWork.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ControlInfField.h"
 
 engine::Ref<Player> Player::instance;
 
@@ -95,6 +96,12 @@ void Player::LoadOffline() {
   gameStarted = true;
   for (auto& o : activateOnStart)
     if (engine::SceneObject* part = o.Get()) part->SetActive(true);
+  PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
+}
+
+void Player::PostOfflineResult(const std::string& summary) {
+  // "false": a stored action the catalogue does not know; nothing to tell.
+  if (!summary.empty() && summary != "false") ControlInfField::Post(summary);
 }
 
 void Player::StartTimer() {

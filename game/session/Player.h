@@ -95,6 +95,8 @@ class Player : public engine::Cloneable<Player> {
   void StartTimer();
   /// Every session field back at its start value (a deleted game).
   void ResetSession();
+  /// The crafting action's time-away result, told in the feed.
+  void PostOfflineResult(const std::string& summary);
   float Now() const;
   int32_t RealSeconds() const;
 

@@ -73,6 +73,7 @@ void Player::OnFocusGained() {
   std::string opening;
   if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
   engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
+  PostOfflineResult(summary);
 }
 
 void Player::OnDestroy() {

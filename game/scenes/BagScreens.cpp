@@ -71,7 +71,7 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   const float w = 524.0f / 4;
   for (size_t i = 0; i < 4; ++i) {
     engine::Button& b = kit::ButtonWithText(holder, filters[i].tipo, {8 + static_cast<float>(i) * w + 2, 6, w - 4, 48},
-                                            "", i == 0 ? kit::kAccent : kit::kButton, 19);
+                                            "", i == 0 ? kit::kAccent : kit::kButton, 17);
     ctx.labels.Bind(*kit::Caption(b), filters[i].label);
     buttons->push_back(b.Object());
     const std::string tipo = filters[i].tipo;

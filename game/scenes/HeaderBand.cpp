@@ -33,10 +33,11 @@ Skill skillBlock(engine::SceneObject& band, const std::string& name, float x, fl
                  engine::Color barColor, Labels& labels) {
   engine::SceneObject& block = band.CreateChild(name);
   block.AddComponent<engine::UiRect>().SetBox(x, 6, w, 78);
-  labels.Bind(kit::Label(block, name + "Caption", {0, 2, w - 44, 24}, "", 16, kit::kTextDim, engine::HAlign::Left),
-              caption);
+  labels.Bind(kit::Label(block, name + "Caption", {0, 2, w - 40, 24}, "", 15, kit::kTextDim, engine::HAlign::Left),
+              caption)
+      .wrap = false;
   Skill s{};
-  s.level = &kit::Label(block, name + "LvlText", {w - 46, 0, 46, 28}, "", 22, kit::kText, engine::HAlign::Right);
+  s.level = &kit::Label(block, name + "LvlText", {w - 40, 0, 40, 28}, "", 22, kit::kText, engine::HAlign::Right);
   s.level->bold = true;
   engine::SceneObject& back = kit::Panel(block, name + "BarBack", {0, 32, w, 12}, kit::kBackground, 6);
   engine::SceneObject& fill = kit::Panel(back, name + "Bar", {0, 0, w, 12}, barColor, 6);

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "game/l10n/LabelIndex.h"
+#include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/Player.h"
+#include "game/state/PlayerStats.h"
 #include "game/views/AddBtnToggle.h"
 #include "game/views/AffordableLook.h"
 #include "game/views/AttributeButtons.h"
 #include "game/views/ConfirmPanel.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/LevelStatus.h"
 #include "game/views/StatusPanelControle.h"
 
@@ -25,7 +28,7 @@ using engine::Text;
 constexpr float kRowH = 44, kRowGap = 2, kRowsTop = 126;
 
 Text& caption(ScreenContext& ctx, SceneObject& parent, const std::string& name, engine::Rect box, int label,
-              float size = 16) {
+              float size = 15) {
   return ctx.labels.Bind(kit::Label(parent, name, box, "", size, kit::kTextDim, HAlign::Left), label);
 }
 
@@ -60,16 +63,16 @@ void BuildStatusScreen(ScreenContext& ctx, SceneObject& holder) {
 
   // Summary: gold and skills on the left; resets, free points and time played on the right.
   SceneObject& summary = kit::Panel(panel, "StatusSummary", {8, 4, 524, 98}, kit::kPanel, 12);
-  caption(ctx, summary, "StatusGoldCaption", {12, 4, 130, 22}, LabelIndex::StatusGold);
-  status.goldText = &value(summary, "StatusGoldText", {142, 4, 150, 22});
-  caption(ctx, summary, "StatusMiningCaption", {12, 27, 130, 22}, LabelIndex::StatusMiningLevel);
-  status.levelText = &value(summary, "StatusMiningLevelText", {142, 27, 36, 22});
-  status.expText = &value(summary, "StatusMiningExpText", {180, 27, 120, 22}, 15);
-  caption(ctx, summary, "StatusSmithingCaption", {12, 50, 130, 22}, LabelIndex::SmithingLevel);
-  status.smithingLevelText = &value(summary, "StatusSmithingLevelText", {142, 50, 36, 22});
-  status.smithingExpText = &value(summary, "StatusSmithingExpText", {180, 50, 120, 22}, 15);
-  caption(ctx, summary, "PontosCaption", {12, 73, 130, 22}, LabelIndex::AttributeTotal);
-  status.pontosText = &value(summary, "PontosText", {142, 73, 80, 22});
+  caption(ctx, summary, "StatusGoldCaption", {12, 4, 150, 22}, LabelIndex::StatusGold);
+  status.goldText = &value(summary, "StatusGoldText", {162, 4, 136, 22});
+  caption(ctx, summary, "StatusMiningCaption", {12, 27, 150, 22}, LabelIndex::StatusMiningLevel);
+  status.levelText = &value(summary, "StatusMiningLevelText", {162, 27, 34, 22});
+  status.expText = &value(summary, "StatusMiningExpText", {198, 27, 104, 22}, 14);
+  caption(ctx, summary, "StatusSmithingCaption", {12, 50, 150, 22}, LabelIndex::SmithingLevel);
+  status.smithingLevelText = &value(summary, "StatusSmithingLevelText", {162, 50, 34, 22});
+  status.smithingExpText = &value(summary, "StatusSmithingExpText", {198, 50, 104, 22}, 14);
+  caption(ctx, summary, "PontosCaption", {12, 73, 150, 22}, LabelIndex::AttributeTotal);
+  status.pontosText = &value(summary, "PontosText", {162, 73, 80, 22});
 
   caption(ctx, summary, "ResetCaption", {306, 4, 120, 22}, LabelIndex::Resets);
   status.resetText = &value(summary, "ResetText", {426, 4, 86, 22}, 18, HAlign::Right);
@@ -121,7 +124,7 @@ void BuildStatusScreen(ScreenContext& ctx, SceneObject& holder) {
   SceneObject& reset = kit::Panel(panel, "ResetButton", {8, resetY, 524, 504 - resetY - 4}, kit::kAccent, 12);
   engine::Button& resetButton = reset.AddComponent<engine::Button>();
   Text& resetCaption =
-      ctx.labels.Bind(kit::Label(reset, "ResetButtonText", {10, 0, 110, 504 - resetY - 4}, "", 24, kit::kBackground),
+      ctx.labels.Bind(kit::Label(reset, "ResetButtonText", {10, 0, 110, 504 - resetY - 4}, "", 22, kit::kBackground),
                       LabelIndex::ResetButton);
   resetCaption.bold = true;
   Text& info = ctx.labels.Bind(
@@ -135,6 +138,8 @@ void BuildStatusScreen(ScreenContext& ctx, SceneObject& holder) {
       if (Player* p = Player::instance.Get()) p->ResetPress();
       // The deposit slots follow a reset; the mining screen answers this message.
       for (SceneObject* top : world.Roots()) top->Broadcast("ResetActionBoxes");
+      if (MessagesTranslator* m = MessagesTranslator::instance.Get(); m && PlayerStats::stats)
+        ControlInfField::Post(m->GetMessage(25) + std::to_string(PlayerStats::stats->pontosGastar));
     });
   });
   reset.SetShown(false);

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "game/rules/DefinicoesGerais.h"
+#include "game/l10n/MessagesTranslator.h"
 #include "game/views/ConfirmPanel.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/LevelStatus.h"
 #include "tests/views/MainSceneFixture.h"
 
@@ -98,6 +100,7 @@ TEST_F(LevelButtons, TheResetAsksFirstAndThenRefreshesThePanel) {
   EXPECT_EQ(Text("PontosAGastar"), "10");
   EXPECT_EQ(Text("Forca"), "10");
   ExpectPrices("Forca", 10);
+  EXPECT_EQ(ControlInfField::infField->texto, MessagesTranslator::instance->GetMessage(25) + "10");
 }
 
 class RestoredLevels : public MainSceneFixture {};

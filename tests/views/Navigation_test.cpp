@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "game/views/ConfirmPanel.h"
 #include "game/views/OpenClosePanels.h"
 #include "tests/views/MainSceneFixture.h"
 
@@ -46,6 +47,18 @@ TEST_F(Frame, TabsOpenOneHolderAndHiddenScreensKeepRunning) {
   Click("TabBag");
   EXPECT_FALSE(Find("StatusHolder").Shown());
   EXPECT_TRUE(Find("InventoryHolder").Shown());
+}
+
+TEST_F(Frame, EscCancelsAnOpenQuestionBeforeAnythingElse) {
+  Start();
+  int confirmed = 0, cancelled = 0;
+  ASSERT_TRUE(ConfirmPanel::Ask("?", [&] { ++confirmed; }, [&] { ++cancelled; }));
+  world.KeyEvent(engine::Key::Escape, true);
+  world.KeyEvent(engine::Key::Escape, false);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_FALSE(Find("ConfirmPanel").Shown());
+  EXPECT_FALSE(Find("SettingsHolder").Shown()) << "that Esc only closed the question";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ enum class DrawType { Simple, Sliced, Filled };
 /// Radial360 0 = bottom, 1 = right, 2 = top, 3 = left (clockwise sweep).
 class Image : public Cloneable<Image> {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
   using BuiltInType = Image;
   static constexpr BuiltIn kBuiltIn = BuiltIn::Image;
   BuiltIn Kind() const override { return kBuiltIn; }

@@ -14,6 +14,7 @@ enum class VAlign { Top, Middle, Bottom };
 /// What both kinds of label share. The text is UTF-8; the box is the object's UiRect.
 class TextBase : public Component {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
   using BuiltInType = TextBase;
   static constexpr BuiltIn kBuiltIn = BuiltIn::Text;
   BuiltIn Kind() const override { return kBuiltIn; }

@@ -10,6 +10,7 @@ namespace engine {
 /// corners. The layout pass writes the resulting screen rectangle into `rect`.
 class UiRect : public Cloneable<UiRect> {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
   using BuiltInType = UiRect;
   static constexpr BuiltIn kBuiltIn = BuiltIn::Box;
   BuiltIn Kind() const override { return kBuiltIn; }

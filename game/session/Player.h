@@ -97,6 +97,8 @@ class Player : public engine::Cloneable<Player> {
   void ResetSession();
   /// The crafting action's time-away result, told in the feed.
   void PostOfflineResult(const std::string& summary);
+  /// The attribute panel and its price labels show the record just restored.
+  void RefreshStatusPanel();
   float Now() const;
   int32_t RealSeconds() const;
 

@@ -93,7 +93,7 @@ void Player::ResetPress() {
   ClearCurrentAction();
   stats->oQueEstavaMinerando = "";
   if (StatusPanelControle* panel = StatusPanelControle::statusPanelControle.Get()) panel->EscreverStats();
-  if (AddBtnToggle* buttons = AddBtnToggle::instance.Get()) buttons->ResetValues();
+  if (AddBtnToggle* buttons = AddBtnToggle::instance.Get(); buttons && buttons->IsStarted()) buttons->ResetValues();
 }
 
 void Player::DeleteSave() {

@@ -29,6 +29,7 @@ void AddBtnToggle::OnStart() {
 }
 
 void AddBtnToggle::ResetValues() {
+  if (!IsStarted()) return;  // its start finds the buttons, then writes them
   for (size_t i = 0; i < btnsNames.size(); ++i) {
     engine::SceneObject* levelObject = levelTexts[btns[i / 2]].Get();
     engine::SceneObject* button = todosAddBtn[btnsNames[i]].Get();

@@ -103,6 +103,17 @@ TEST_F(LevelButtons, TheResetAsksFirstAndThenRefreshesThePanel) {
   EXPECT_EQ(ControlInfField::infField->texto, MessagesTranslator::instance->GetMessage(25) + "10");
 }
 
+TEST_F(LevelButtons, AStartAfterTheSaveWasDeletedShowsTheFreshRecord) {
+  stats().gold = 1000;
+  Click("AddForca");
+  ASSERT_EQ(Text("Forca"), "11");
+  Find("Player").Broadcast("DeleteSave");
+  Start();
+  EXPECT_EQ(Text("Forca"), "10");
+  ExpectPrices("Forca", 10);
+  EXPECT_EQ(Text("StatusGoldText"), "0");
+}
+
 class RestoredLevels : public MainSceneFixture {};
 
 TEST_F(RestoredLevels, PricesAreThoseOfTheRestoredRecord) {

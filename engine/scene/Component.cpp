@@ -10,6 +10,8 @@ World& Component::GetWorld() const { return *owner_->GetWorld(); }
 void Component::StartRoutine(Routine routine) {
   if (rt_.destroyed || routine.Done()) return;
   rt_.routines.push_back(std::move(routine));
+  // A component the frame loop does not visit (a label) is added to its list.
+  if (!rt_.listed && owner_ && owner_->GetWorld()) owner_->GetWorld()->TreeChanged();
 }
 
 void Component::Listen(std::string message, MessageHandler handler) {

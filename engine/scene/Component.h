@@ -29,6 +29,10 @@ struct PointerEvent {
   bool over = true;  ///< on release: the pointer is still over the pressed control
 };
 
+/// The engine's own components that every layout and drawing pass looks up on each object:
+/// an object keeps its first one of each kind at hand, so the lookup is an index.
+enum class BuiltIn : uint8_t { None, Box, List, Image, Text, Count };
+
 /// Old-to-new map filled while a template is copied, so that components of the copy can
 /// point their references at the copy's own objects.
 struct CloneMap {
@@ -92,6 +96,12 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnClose() {}
   virtual void OnDestroy() {}
 
+  /// Which of the engine's looked-up kinds this is (None for every other component).
+  virtual BuiltIn Kind() const { return BuiltIn::None; }
+  /// False for components with no frame behaviour (boxes, pictures, labels, controls):
+  /// the frame loop keeps them out of its update list unless they run routines.
+  virtual bool NeedsFrames() const { return true; }
+
   /// A copy of this component with its settings, for copying templates.
   virtual std::shared_ptr<Component> Clone() const = 0;
   /// After a template copy: point references at the copy's objects.
@@ -124,6 +134,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started = false;
     bool destroying = false;  // OnDestroy has been called (or is being called)
     bool destroyed = false;
+    bool listed = false;  // in the world's update list
     std::vector<Routine> routines;
     uint32_t routineStops = 0;  // StopAllRoutines calls: the loop drops what it is running
     std::vector<std::pair<std::string, MessageHandler>> listeners;

@@ -40,6 +40,7 @@ void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = ShownInHierarchy();
   active_ = active;
+  TreeChanged();
   if (world_ && was != ShownInHierarchy()) NotifyShown(!was);
 }
 
@@ -75,6 +76,7 @@ SceneObject& SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
   c.parent_ = this;
   children_.push_back(std::move(child));
   if (world_ && !c.world_) c.EnterWorld(world_);
+  TreeChanged();
   return c;
 }
 
@@ -94,6 +96,7 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
     self = std::move(*it);
     sib.erase(it);
   }
+  TreeChanged();
   parent_ = nullptr;
   return self;
 }
@@ -114,6 +117,16 @@ void SceneObject::MoveToIndex(size_t index) {
   sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  TreeChanged();
+}
+
+void SceneObject::TreeChanged() const {
+  if (world_) world_->TreeChanged();
+}
+
+void SceneObject::Index(Component& c) {
+  const auto k = static_cast<size_t>(c.Kind());
+  if (k != 0 && k < static_cast<size_t>(BuiltIn::Count) && !builtIn_[k]) builtIn_[k] = &c;
 }
 
 void SceneObject::MoveToFirst() { MoveToIndex(0); }
@@ -159,8 +172,12 @@ std::string SceneObject::Path() const {
 void SceneObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   Component& ref = *c;
+  Index(ref);
   components_.push_back(std::move(c));
-  if (world_) world_->Created(ref);
+  if (world_) {
+    world_->TreeChanged();
+    world_->Created(ref);
+  }
 }
 
 void SceneObject::EnterWorld(World* world) {
@@ -241,6 +258,7 @@ std::shared_ptr<SceneObject> SceneObject::CloneTree(CloneMap& map) const {
     if (c->rt_.destroyed) continue;
     auto cc = c->Clone();
     cc->owner_ = copy.get();
+    copy->Index(*cc);
     map.components[c.get()] = cc.get();
     copy->components_.push_back(std::move(cc));
   }

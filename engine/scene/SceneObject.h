@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -84,6 +85,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   /// The first component of type T (or derived from it); null when none.
   template <class T>
   T* GetComponent() const {
+    if constexpr (requires { typename T::BuiltInType; }) {
+      if constexpr (std::is_same_v<typename T::BuiltInType, T>) {
+        Component* c = builtIn_[static_cast<size_t>(T::kBuiltIn)];
+        return c && !c->rt_.destroyed ? static_cast<T*>(c) : nullptr;
+      }
+    }
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->rt_.destroyed) return t;
     return nullptr;
@@ -141,6 +148,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void CollectTree(std::vector<SceneObject*>& out, bool shownOnly);
   void CollectActive(std::vector<SceneObject*>& out);
   void NotifyShown(bool shown);
+  void Index(Component& c);
+  void TreeChanged() const;
 
   std::string name_;
   std::string tag_;
@@ -152,6 +161,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   World* world_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  Component* builtIn_[static_cast<size_t>(BuiltIn::Count)] = {};
 };
 
 /// A reference to a scene object that knows when it is gone: Get() is null once the

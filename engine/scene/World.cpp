@@ -24,6 +24,7 @@ World::World() : store_(OpenMemoryStore()) {
 World::~World() {
   // No hooks run here: a world that should save closes first (Send(AppEvent::Close)).
   snapshot_.clear();
+  updateList_.reset();
   for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
     for (SceneObject* o : root->Descendants(false))
       for (auto& c : o->components_) {
@@ -38,26 +39,44 @@ World* World::Current() { return current(); }
 void World::Created(Component& c) {
   if (c.rt_.created || c.rt_.destroyed) return;
   c.rt_.created = true;
-  pendingStart_.push_back(c.weak_from_this());
+  pendingStart_.push_back({createdCount_++, c.weak_from_this()});
   c.OnCreate();
 }
 
 void World::RunStarts() {
+  // Components waiting for an inactive object are looked at again only when the tree changed.
+  if (!inactiveStart_.empty() && startsVersion_ != treeVersion_) {
+    std::vector<Waiting> merged;
+    merged.reserve(pendingStart_.size() + inactiveStart_.size());
+    std::merge(std::make_move_iterator(inactiveStart_.begin()), std::make_move_iterator(inactiveStart_.end()),
+               std::make_move_iterator(pendingStart_.begin()), std::make_move_iterator(pendingStart_.end()),
+               std::back_inserter(merged), [](const Waiting& a, const Waiting& b) { return a.order < b.order; });
+    inactiveStart_.clear();
+    pendingStart_ = std::move(merged);
+  }
+  startsVersion_ = treeVersion_;
+  if (pendingStart_.empty()) return;
   // Components created during this pass start on the next frame.
   const size_t n = pendingStart_.size();
-  std::vector<std::weak_ptr<Component>> waiting;
+  std::vector<Waiting> waiting;
   for (size_t i = 0; i < n; ++i) {
-    auto c = pendingStart_[i].lock();
+    auto c = pendingStart_[i].component.lock();
     if (!c || c->rt_.destroyed || c->rt_.started) continue;
-    if (!c->owner_->ActiveInHierarchy() || !c->enabled) {
-      waiting.push_back(c);
+    if (!c->owner_->ActiveInHierarchy()) {
+      inactiveStart_.push_back(std::move(pendingStart_[i]));
+      continue;
+    }
+    if (!c->enabled) {
+      waiting.push_back(std::move(pendingStart_[i]));
       continue;
     }
     c->rt_.started = true;
     c->OnStart();
   }
-  waiting.insert(waiting.end(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n), pendingStart_.end());
+  waiting.insert(waiting.end(), std::make_move_iterator(pendingStart_.begin() + static_cast<std::ptrdiff_t>(n)),
+                 std::make_move_iterator(pendingStart_.end()));
   pendingStart_ = std::move(waiting);
+  // A hook that changed the tree may have made a waiting component startable: next frame.
 }
 
 void World::Snapshot(bool activeOnly) {
@@ -76,6 +95,36 @@ void World::Snapshot(bool activeOnly) {
     }
 }
 
+std::shared_ptr<const World::FrameList> World::UpdateList() {
+  if (updateList_ && listVersion_ == treeVersion_) return updateList_;
+  if (updateList_)
+    for (auto& c : *updateList_) c->rt_.listed = false;
+  // A new list each time: a pass still running over the old one keeps it alive.
+  auto list = std::make_shared<FrameList>();
+  std::vector<SceneObject*> objects;
+  for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (auto& top : root->children_) top->CollectActive(objects);
+  for (SceneObject* o : objects)
+    for (auto& c : o->components_)
+      if (c->rt_.created && !c->rt_.destroyed && (c->NeedsFrames() || !c->rt_.routines.empty())) {
+        c->rt_.listed = true;
+        list->push_back(c);
+      }
+  updateList_ = std::move(list);
+  listVersion_ = treeVersion_;
+  return updateList_;
+}
+
+void World::RunFrameHook(const FrameList& list, void (Component::*hook)()) {
+  const uint64_t version = treeVersion_;
+  for (const auto& c : list) {
+    if (!c->rt_.started || !c->enabled || c->rt_.destroyed) continue;
+    // Only a change made during this pass can have made an object inactive.
+    if (treeVersion_ != version && !c->owner_->ActiveInHierarchy()) continue;
+    (c.get()->*hook)();
+  }
+}
+
 void World::Step(double dt) {
   if (closed_) return;
   clocks_.BeginFrame(dt);
@@ -84,19 +133,16 @@ void World::Step(double dt) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ >= kFixedStep - 1e-9) {
     fixedAccumulator_ -= kFixedStep;
-    Snapshot(true);
-    for (auto& c : snapshot_)
-      if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ActiveInHierarchy()) c->OnFixedUpdate();
-    snapshot_.clear();
+    RunFrameHook(*UpdateList(), &Component::OnFixedUpdate);
     if (physics_.step) physics_.step(kFixedStep);
   }
 
-  Snapshot(true);
-  for (auto& c : snapshot_)
-    if (c->rt_.started && c->enabled && !c->rt_.destroyed && c->owner_->ActiveInHierarchy()) c->OnUpdate();
+  // Routines run for the components the updates ran for (not those made meanwhile).
+  const auto list = UpdateList();
+  RunFrameHook(*list, &Component::OnUpdate);
   const double now = clocks_.FrameTimeExact();
   const uint64_t frame = clocks_.FrameCount();
-  for (auto& c : snapshot_) {
+  for (const auto& c : *list) {
     if (c->rt_.routines.empty()) continue;
     // The routines run from a list of their own: a body may start more on its component
     // (growing rt_.routines) or stop them all, and the running one must not move or be
@@ -113,7 +159,6 @@ void World::Step(double dt) {
     for (auto& r : c->rt_.routines) running.push_back(std::move(r));
     c->rt_.routines = std::move(running);
   }
-  snapshot_.clear();
   EndOfFrame();
   keys_.EndFrame();
 }
@@ -185,6 +230,7 @@ void World::DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots)
   for (auto& r : roots)
     if (r->parent_) r->DetachFromParent();
   for (SceneObject* o : all) o->world_ = nullptr;
+  if (!all.empty()) TreeChanged();
 }
 
 void World::ClearScene(bool includeKept) {

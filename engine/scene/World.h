@@ -101,6 +101,12 @@ class World {
   SceneObject* FindByPath(std::string_view path);
   /// The top-level objects: the scene's, then the kept ones.
   std::vector<SceneObject*> Roots();
+  /// Calls f on each top-level object in Roots() order, without making a list.
+  template <class F>
+  void ForEachRoot(F&& f) {
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+      for (size_t i = 0; i < root->ChildCount(); ++i) f(*root->Child(i));
+  }
 
   // Input and application events.
   /// Pointer pressed over object: OnPointerDown of its components.
@@ -120,11 +126,21 @@ class World {
   bool Paused() const { return paused_; }
   bool Closed() const { return closed_; }
 
+  /// The scene tree changed (objects added, moved or removed, activity, components, a
+  /// routine on a component the loop did not visit): the kept update list is rebuilt
+  /// before the next pass that uses it.
+  void TreeChanged() { ++treeVersion_; }
+
  private:
   friend class SceneObject;
   void Created(Component& c);
   void RunStarts();
   void Snapshot(bool activeOnly);
+  using FrameList = std::vector<std::shared_ptr<Component>>;
+  /// Started-or-not components of active objects that have frame behaviour or routines,
+  /// in tree order; kept across frames until the tree changes.
+  std::shared_ptr<const FrameList> UpdateList();
+  void RunFrameHook(const FrameList& list, void (Component::*hook)());
   void EndOfFrame();
   void DestroyNow(SceneObject& object);
   void DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots);
@@ -145,7 +161,17 @@ class World {
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
-  std::vector<std::weak_ptr<Component>> pendingStart_;
+  struct Waiting {
+    uint64_t order;  // creation order: starts keep it
+    std::weak_ptr<Component> component;
+  };
+  std::vector<Waiting> pendingStart_;
+  std::vector<Waiting> inactiveStart_;  // waiting for an inactive object: looked at after tree changes
+  uint64_t createdCount_ = 0;
+  uint64_t treeVersion_ = 1;
+  uint64_t startsVersion_ = 0;
+  uint64_t listVersion_ = 0;
+  std::shared_ptr<FrameList> updateList_;
   std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> snapshot_;
   KeyState keys_;

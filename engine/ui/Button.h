@@ -13,6 +13,7 @@ namespace engine {
 /// the component that owns the button adds them in its OnCreate.
 class Button : public Cloneable<Button> {
  public:
+  bool NeedsFrames() const override { return false; }
   bool interactable = true;
 
   /// Adds a callback run on each click.
@@ -42,6 +43,7 @@ class Button : public Cloneable<Button> {
 /// An on/off switch: each click flips isOn and calls the change callbacks with the new value.
 class Toggle : public Cloneable<Toggle> {
  public:
+  bool NeedsFrames() const override { return false; }
   bool isOn = false;
   bool interactable = true;
 

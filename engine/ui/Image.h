@@ -16,6 +16,12 @@ enum class DrawType { Simple, Sliced, Filled };
 /// Radial360 0 = bottom, 1 = right, 2 = top, 3 = left (clockwise sweep).
 class Image : public Cloneable<Image> {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
+  using BuiltInType = Image;
+  static constexpr BuiltIn kBuiltIn = BuiltIn::Image;
+  BuiltIn Kind() const override { return kBuiltIn; }
+  bool NeedsFrames() const override { return false; }
+
   PictureRef picture;  ///< none: a box of colour
   Color color{1, 1, 1, 1};
   DrawType drawType = DrawType::Simple;

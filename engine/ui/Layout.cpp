@@ -26,6 +26,9 @@ Rect anchored(const UiRect& r, Rect parent) {
 
 void layoutTree(SceneObject& o, Rect box, Rect clip);
 
+// Hidden and inactive subtrees cost nothing here.
+bool visible(const SceneObject& o) { return o.Shown() && o.Active(); }
+
 void layoutChildren(SceneObject& o, Rect box, Rect clip) {
   auto* list = o.GetComponent<VerticalList>();
   if (!list) {
@@ -37,7 +40,7 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
   int rows = 0;
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject* c = o.Child(i);
-    if (!c->Shown()) continue;
+    if (!visible(*c)) continue;
     if (auto* r = c->GetComponent<UiRect>()) {
       content += (rows++ ? list->spacing : 0.0f) + std::max(0.0f, r->DesignHeight());
     }
@@ -51,7 +54,7 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
   rows = 0;
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject* c = o.Child(i);
-    if (!c->Shown()) continue;
+    if (!visible(*c)) continue;
     auto* r = c->GetComponent<UiRect>();
     if (!r) {
       layoutTree(*c, box, rowsClip);
@@ -69,7 +72,7 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
 }
 
 void layoutTree(SceneObject& o, Rect box, Rect clip) {
-  if (!o.Shown()) return;
+  if (!visible(o)) return;
   if (auto* r = o.GetComponent<UiRect>()) {
     r->rect = anchored(*r, box);
     r->clip = clip;
@@ -81,7 +84,7 @@ void layoutTree(SceneObject& o, Rect box, Rect clip) {
 }  // namespace
 
 void ComputeLayout(World& world, Rect screen) {
-  for (SceneObject* top : world.Roots()) layoutTree(*top, screen, screen);
+  world.ForEachRoot([&](SceneObject& top) { layoutTree(top, screen, screen); });
 }
 
 namespace {

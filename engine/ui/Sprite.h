@@ -12,6 +12,7 @@ enum class SpriteShape { Box, Circle };
 /// position, size in world units, scaled and rotated with the object.
 class Sprite : public Cloneable<Sprite> {
  public:
+  bool NeedsFrames() const override { return false; }
   PictureRef picture;
   Color color{1, 1, 1, 1};
   Vec2 size{1, 1};

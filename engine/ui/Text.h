@@ -14,6 +14,12 @@ enum class VAlign { Top, Middle, Bottom };
 /// What both kinds of label share. The text is UTF-8; the box is the object's UiRect.
 class TextBase : public Component {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
+  using BuiltInType = TextBase;
+  static constexpr BuiltIn kBuiltIn = BuiltIn::Text;
+  BuiltIn Kind() const override { return kBuiltIn; }
+  bool NeedsFrames() const override { return false; }
+
   std::string text;
   Color color{1, 1, 1, 1};
   float fontSize = 24;  ///< logical pixels

@@ -10,6 +10,12 @@ namespace engine {
 /// corners. The layout pass writes the resulting screen rectangle into `rect`.
 class UiRect : public Cloneable<UiRect> {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
+  using BuiltInType = UiRect;
+  static constexpr BuiltIn kBuiltIn = BuiltIn::Box;
+  BuiltIn Kind() const override { return kBuiltIn; }
+  bool NeedsFrames() const override { return false; }
+
   Vec2 anchorMin{0, 0};
   Vec2 anchorMax{1, 1};
   Vec2 offsetMin{0, 0};

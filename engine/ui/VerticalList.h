@@ -11,6 +11,12 @@ namespace engine {
 /// (pixels from the top, kept between 0 and the overflow by the layout pass).
 class VerticalList : public Cloneable<VerticalList> {
  public:
+  /// Looked up by index on its object (GetComponent of exactly this type).
+  using BuiltInType = VerticalList;
+  static constexpr BuiltIn kBuiltIn = BuiltIn::List;
+  BuiltIn Kind() const override { return kBuiltIn; }
+  bool NeedsFrames() const override { return false; }
+
   float spacing = 8;
   float paddingTop = 0;
   float paddingBottom = 0;

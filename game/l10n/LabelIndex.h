@@ -218,6 +218,19 @@ enum : int {
   BannerTipLast = BannerTip8,
   BannerBandTitle,
   DeleteSaveTitle,
+  // Main screen: header, feed, confirmation panel, attribute panel
+  HeaderMiningLevel,
+  HeaderSmithingLevel,
+  FeedMiningLevelUp,
+  FeedSmithingLevelUp,
+  ConfirmTitle,
+  ConfirmYes,
+  ConfirmNo,
+  ResetQuestion,
+  StatusGold,
+  StatusMiningLevel,
+  StatusAttributeColumn,
+  StatusBuyColumn,
 
   kCount  ///< the number of entries the label table must have
 };

@@ -31,6 +31,8 @@ class DefinicoesGerais {
   static uint64_t GoldForPointUp(int32_t level);
   /// Gold for ten raises in a row from level (wrapping sum).
   static uint64_t QtdGoldForLevelUpX10(int32_t level);
+  /// Writes the price of one level (or of ten, X10) from level into the label, with its colour.
+  static void UpdateGoldForLevelUp(engine::Text& text, int32_t level, bool X10);
 
   // Production (they read and change PlayerStats::stats and its inventory).
   /// Gold of one unit of the ore whatsMining after the greed bonus; never negative.
@@ -69,6 +71,8 @@ class DefinicoesGerais {
   static int32_t TimeOffline(engine::UtcTime when);
   /// Settles the stored crafting action for the time away; always true.
   static bool LoadOfflineActivity();
+  /// What the settlement of LoadOfflineActivity made (AtividadeOffline's text), for the feed.
+  static inline std::string ultimaAtividadeOffline;
   /// Runs the stored crafting action for the time away and clears it; a summary text.
   static std::string AtividadeOffline();
 };

@@ -36,7 +36,7 @@ int32_t DefinicoesGerais::TimeOffline(engine::UtcTime when) {
 
 bool DefinicoesGerais::LoadOfflineActivity() {
   PlayerStats::stats->TempoTotalOffline();
-  AtividadeOffline();
+  ultimaAtividadeOffline = AtividadeOffline();
   return true;
 }
 

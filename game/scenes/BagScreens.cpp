@@ -1,7 +1,133 @@
-// The bag's screens: the inventory columns with their filters, and the lifetime totals.
+// The bag's screens: the inventory in two columns with its four filters, and the seven
+// lifetime totals.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/VerticalList.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/views/EscreverEstatisticas.h"
+#include "game/views/EscreverInventario.h"
 
-void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder) { ComingSoon(ctx, holder); }
+namespace {
 
-void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder) { ComingSoon(ctx, holder); }
+using engine::HAlign;
+using engine::SceneObject;
+using engine::Text;
+
+constexpr float kLineH = 20;  // one line of the columns' 16 px text
+
+// Grows the columns' row with their text, so the list scrolls over a long inventory.
+class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
+ public:
+  engine::Ref<Text> left, right;
+  engine::Ref<engine::UiRect> row;
+  float minHeight = 0;
+  void OnUpdate() override {
+    if (!Object().ShownInHierarchy()) return;
+    auto lines = [](Text* t) { return t ? std::count(t->text.begin(), t->text.end(), '\n') + 1 : 0; };
+    const auto n = std::max(lines(left.Get()), lines(right.Get()));
+    if (engine::UiRect* r = row.Get()) {
+      const float h = std::max(minHeight, static_cast<float>(n) * kLineH + 12);
+      r->offsetMax.y = r->offsetMin.y + h;
+    }
+  }
+  void RemapRefs(const engine::CloneMap& map) override {
+    left.Remap(map);
+    right.Remap(map);
+    row.Remap(map);
+  }
+};
+
+Text& column(SceneObject& row, const char* name, float x) {
+  Text& t = kit::Label(row, name, {x, 0, 246, 0}, "", 16, kit::kText, HAlign::Left);
+  t.vAlign = engine::VAlign::Top;
+  t.wrap = true;
+  // The column stretches with its row.
+  auto& r = *t.Object().GetComponent<engine::UiRect>();
+  r.anchorMax.y = 1;
+  r.offsetMax.y = 0;
+  return t;
+}
+
+}  // namespace
+
+void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
+  auto& view = holder.AddComponent<EscreverInventario>();
+
+  // The four filters; the chosen one is lit.
+  struct Filter {
+    const char* tipo;
+    int label;
+  };
+  const Filter filters[] = {{"Geral", LabelIndex::FilterAll},
+                            {"Minerio", LabelIndex::FilterOres},
+                            {"Barras", LabelIndex::FilterBars},
+                            {"Equipamentos", LabelIndex::FilterEquipment}};
+  auto buttons = std::make_shared<std::vector<engine::ObjectRef>>();
+  const float w = 524.0f / 4;
+  for (size_t i = 0; i < 4; ++i) {
+    engine::Button& b = kit::ButtonWithText(holder, filters[i].tipo, {8 + static_cast<float>(i) * w + 2, 6, w - 4, 48},
+                                            "", i == 0 ? kit::kAccent : kit::kButton, 17);
+    ctx.labels.Bind(*kit::Caption(b), filters[i].label);
+    buttons->push_back(b.Object());
+    const std::string tipo = filters[i].tipo;
+    b.OnRelease([&view, buttons, i, tipo] {
+      view.DefinitTipo(tipo);
+      for (size_t k = 0; k < buttons->size(); ++k)
+        if (SceneObject* o = (*buttons)[k].Get())
+          if (auto* img = o->GetComponent<engine::Image>()) img->color = k == i ? kit::kAccent : kit::kButton;
+    });
+  }
+
+  // The two columns in a scrolling list of one row that grows with them.
+  SceneObject& list = kit::Panel(holder, "InventoryList", {8, 62, 524, 436}, kit::kPanel, 12);
+  auto& scroll = list.AddComponent<engine::VerticalList>();
+  scroll.spacing = 0;
+  scroll.paddingLeft = scroll.paddingRight = 12;
+  SceneObject& row = list.CreateChild("InventoryColumns");
+  auto& rowBox = row.AddComponent<engine::UiRect>();
+  rowBox.SetRow(0, 436);
+  view.inventarioText = &column(row, "InventarioText", 0);
+  view.inventario2Text = &column(row, "Inventario2Text", 254);
+  auto& height = row.AddComponent<ColumnsHeight>();
+  height.left = view.inventarioText.Get();
+  height.right = view.inventario2Text.Get();
+  height.row = &rowBox;
+  height.minHeight = 436;
+}
+
+void BuildStatisticsScreen(ScreenContext& ctx, SceneObject& holder) {
+  SceneObject& panel = kit::Panel(holder, "StatisticsPanel", {8, 6, 524, 490}, kit::kPanel, 12);
+  ctx.labels.Bind(kit::Label(panel, "StatsTitle", {16, 10, 492, 40}, "", 26, kit::kAccent), LabelIndex::StatsTitle)
+      .bold = true;
+  auto& view = holder.AddComponent<EscreverEstatisticas>();
+  const struct {
+    const char* name;
+    int label;
+    engine::Ref<Text>& field;
+  } rows[] = {
+      {"TotalGold", LabelIndex::StatsTotalGold, view.totalGold},
+      {"TotalMinerios", LabelIndex::StatsOresMined, view.totalMinerios},
+      {"TotalBarras", LabelIndex::StatsBarsMade, view.totalBarras},
+      {"TotalEquip", LabelIndex::StatsEquipmentForged, view.totalEquip},
+      {"TotalRefinar", LabelIndex::StatsEquipmentRefined, view.totalRefinar},
+      {"TotalMinig", LabelIndex::StatsMiningLevels, view.totalMinig},
+      {"TotalSmithing", LabelIndex::StatsSmithingLevels, view.totalSmithing},
+  };
+  float y = 64;
+  for (size_t i = 0; i < std::size(rows); ++i, y += 58) {
+    SceneObject& line = kit::Panel(panel, std::string(rows[i].name) + "Row", {12, y, 500, 52},
+                                   i % 2 ? kit::kPanel : kit::kPanelDark, 10);
+    ctx.labels.Bind(kit::Label(line, std::string(rows[i].name) + "Caption", {14, 0, 330, 52}, "", 19, kit::kTextDim,
+                               HAlign::Left),
+                    rows[i].label);
+    Text& value = kit::Label(line, rows[i].name, {340, 0, 146, 52}, "0", 24, kit::kText, HAlign::Right);
+    value.bold = true;
+    value.wrap = false;
+    rows[i].field = &value;
+  }
+}

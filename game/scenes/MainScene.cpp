@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/l10n/LabelIndex.h"
@@ -93,11 +94,22 @@ SceneObject& holder(SceneObject& panels, const char* name, bool underSubTabs) {
   return o;
 }
 
-engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, int label, Labels& labels) {
+// A tab: its icon over a short caption (the caption first, as buttons keep it).
+engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, int label, const char* iconPath,
+                            Labels& labels) {
   const float w = 540.0f / 5;
-  engine::Button& b = kit::ButtonWithText(bar, name, {static_cast<float>(index) * w + 3, 6, w - 6, kTabBarH - 12}, "", kit::kPanelDark, 20);
-  labels.Bind(*kit::Caption(b), label);
-  return b.Object();
+  const float bw = w - 6;
+  SceneObject& o = kit::Panel(bar, name, {static_cast<float>(index) * w + 3, 5, bw, kTabBarH - 10}, kit::kPanelDark, 14);
+  o.AddComponent<engine::Button>();
+  engine::Text& caption = kit::Label(o, std::string(name) + "Text", {2, 44, bw - 4, 26}, "", 17);
+  caption.bold = true;
+  labels.Bind(caption, label);
+  SceneObject& icon = kit::Panel(o, std::string(name) + "Icon", {(bw - 40) / 2, 4, 40, 40}, kit::kText, 0);
+  auto& img = *icon.GetComponent<engine::Image>();
+  img.picture = engine::LoadPicture(iconPath);
+  img.preserveAspect = true;
+  img.blocksPointer = false;
+  return o;
 }
 
 engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t index, size_t count, int label,
@@ -200,18 +212,18 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& bagTabs = strip("BagSubTabs");
   using Sub = MainNavigation::SubTab;
   nav.tabs = {
-      {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, ctx.labels), {}, {Sub{{}, mining}}},
-      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, ctx.labels), smithyTabs,
+      {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, "UI/tab_mine", ctx.labels), {}, {Sub{{}, mining}}},
+      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, "UI/tab_smithy", ctx.labels), smithyTabs,
        {Sub{subTabButton(smithyTabs, "SubTabSmelt", 0, 3, LabelIndex::SubTabSmelt, ctx.labels), smelt},
         Sub{subTabButton(smithyTabs, "SubTabForge", 1, 3, LabelIndex::SubTabForge, ctx.labels), forge},
         Sub{subTabButton(smithyTabs, "SubTabRefine", 2, 3, LabelIndex::SubTabRefine, ctx.labels), refine}}},
-      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, ctx.labels), heroTabs,
+      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, "UI/tab_hero", ctx.labels), heroTabs,
        {Sub{subTabButton(heroTabs, "SubTabAttributes", 0, 2, LabelIndex::SubTabAttributes, ctx.labels), status},
         Sub{subTabButton(heroTabs, "SubTabEquipment", 1, 2, LabelIndex::TabEquipment, ctx.labels), equipment}}},
-      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, ctx.labels), bagTabs,
+      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, "UI/tab_bag", ctx.labels), bagTabs,
        {Sub{subTabButton(bagTabs, "SubTabInventory", 0, 2, LabelIndex::TabInventory, ctx.labels), inventory},
         Sub{subTabButton(bagTabs, "SubTabStatistics", 1, 2, LabelIndex::TabStatistics, ctx.labels), statistics}}},
-      {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, ctx.labels), {}, {Sub{{}, map}}},
+      {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, "UI/tab_map", ctx.labels), {}, {Sub{{}, map}}},
   };
 
   BuildOverlays(ctx);

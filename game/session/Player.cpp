@@ -14,6 +14,9 @@
 #include "game/session/ResumeWork.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/AddBtnToggle.h"
+#include "game/views/ControlInfField.h"
+#include "game/views/StatusPanelControle.h"
 
 engine::Ref<Player> Player::instance;
 
@@ -95,6 +98,23 @@ void Player::LoadOffline() {
   gameStarted = true;
   for (auto& o : activateOnStart)
     if (engine::SceneObject* part = o.Get()) part->SetActive(true);
+  PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
+  RefreshStatusPanel();
+}
+
+void Player::RefreshStatusPanel() {
+  // On the first start the panel and its buttons start after this (they read the restored
+  // record then); a later start (after the save was deleted) finds them running.
+  if (StatusPanelControle* panel = StatusPanelControle::statusPanelControle.Get(); panel && panel->IsStarted()) {
+    panel->EscreverStats();
+    panel->CheckResets();
+  }
+  if (AddBtnToggle* buttons = AddBtnToggle::instance.Get(); buttons && buttons->IsStarted()) buttons->ResetValues();
+}
+
+void Player::PostOfflineResult(const std::string& summary) {
+  // "false": a stored action the catalogue does not know; nothing to tell.
+  if (!summary.empty() && summary != "false") ControlInfField::Post(summary);
 }
 
 void Player::StartTimer() {

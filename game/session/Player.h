@@ -95,6 +95,10 @@ class Player : public engine::Cloneable<Player> {
   void StartTimer();
   /// Every session field back at its start value (a deleted game).
   void ResetSession();
+  /// The crafting action's time-away result, told in the feed.
+  void PostOfflineResult(const std::string& summary);
+  /// The attribute panel and its price labels show the record just restored.
+  void RefreshStatusPanel();
   float Now() const;
   int32_t RealSeconds() const;
 

@@ -15,6 +15,8 @@
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SaveLoad.h"
+#include "game/views/AddBtnToggle.h"
+#include "game/views/StatusPanelControle.h"
 
 void Player::SaveFunc() {
   // Until the stored game has been restored, the record holds start values only: writing
@@ -73,6 +75,7 @@ void Player::OnFocusGained() {
   std::string opening;
   if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
   engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
+  PostOfflineResult(summary);
 }
 
 void Player::OnDestroy() {
@@ -89,6 +92,8 @@ void Player::ResetPress() {
   if (engine::TextBase* t = pontosAGastar.Get()) t->Object().SetShown(true);
   ClearCurrentAction();
   stats->oQueEstavaMinerando = "";
+  if (StatusPanelControle* panel = StatusPanelControle::statusPanelControle.Get()) panel->EscreverStats();
+  if (AddBtnToggle* buttons = AddBtnToggle::instance.Get(); buttons && buttons->IsStarted()) buttons->ResetValues();
 }
 
 void Player::DeleteSave() {

@@ -144,6 +144,9 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t GetStatus(std::string_view status) const;
   int32_t GetStatusBase(std::string_view status) const;
   void AddAtributo(std::string_view status);
+  /// Buys one point of the attribute: a free point first, else its gold price, while under
+  /// the cap. The reply says what happened ("Falta" in it: short of gold); x10 has no effect.
+  std::string AddStatus(std::string_view status, bool x10);
   /// Sum of the seven base values.
   int32_t GetPontos() const;
   int32_t GetPontosGastar() const { return pontosGastar; }

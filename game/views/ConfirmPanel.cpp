@@ -1,0 +1,76 @@
+#include "game/views/ConfirmPanel.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+
+engine::Ref<ConfirmPanel> ConfirmPanel::instance;
+
+bool ConfirmPanel::Ask(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel,
+                       const std::string& confirmCaption) {
+  ConfirmPanel* panel = instance.Get();
+  if (!panel) return false;
+  panel->Open(text, std::move(onConfirm), std::move(onCancel), confirmCaption);
+  return true;
+}
+
+void ConfirmPanel::OnCreate() {
+  if (!instance) instance = this;
+  if (engine::SceneObject* b = confirmButton.Get())
+    if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this] { Confirm(); });
+  if (engine::SceneObject* b = cancelButton.Get())
+    if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this] { Cancel(); });
+  Listen("Dismiss", [this](const std::any&) { Cancel(); });
+}
+
+void ConfirmPanel::OnDestroy() {
+  if (instance.Get() == this) instance = {};
+}
+
+void ConfirmPanel::Open(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel,
+                        const std::string& caption) {
+  // An open question is replaced: it counts as cancelled.
+  if (IsOpen()) Cancel();
+  pending_.onConfirm = std::move(onConfirm);
+  pending_.onCancel = std::move(onCancel);
+  if (engine::Text* m = message.Get()) m->text = text;
+  if (engine::Text* c = confirmCaption.Get(); c && !caption.empty()) {
+    pending_.ownCaption = c->text;
+    pending_.hasOwnCaption = true;
+    c->text = caption;
+  }
+  Object().MoveToLast();  // over the other overlays
+  Object().SetShown(true);
+}
+
+void ConfirmPanel::Close() {
+  Object().SetShown(false);
+  if (pending_.hasOwnCaption)
+    if (engine::Text* c = confirmCaption.Get()) c->text = pending_.ownCaption;
+  pending_.hasOwnCaption = false;
+}
+
+void ConfirmPanel::Confirm() {
+  if (!IsOpen()) return;
+  auto run = std::move(pending_.onConfirm);
+  pending_.onConfirm = nullptr;
+  pending_.onCancel = nullptr;
+  Close();
+  if (run) run();
+}
+
+void ConfirmPanel::Cancel() {
+  if (!IsOpen()) return;
+  auto run = std::move(pending_.onCancel);
+  pending_.onConfirm = nullptr;
+  pending_.onCancel = nullptr;
+  Close();
+  if (run) run();
+}
+
+void ConfirmPanel::RemapRefs(const engine::CloneMap& map) {
+  message.Remap(map);
+  confirmCaption.Remap(map);
+  confirmButton.Remap(map);
+  cancelButton.Remap(map);
+}

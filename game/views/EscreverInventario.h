@@ -1,0 +1,45 @@
+#pragma once
+// The inventory in two text columns, filtered by kind ("Geral", "Minerio", "Barras",
+// "Equipamentos"), refreshed every 1.5 seconds while it is on screen and at once when it is
+// shown again. The display order is rebuilt only when one of the inventory's maps changes
+// size; a change of quantity alone keeps it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+class EscreverInventario : public engine::Cloneable<EscreverInventario> {
+ public:
+  engine::Ref<engine::Text> inventarioText;   ///< column 0
+  engine::Ref<engine::Text> inventario2Text;  ///< column 1
+  std::vector<std::string> textToPrint;
+  std::vector<std::string> listaOrdenada;
+  int32_t countListaOrdenadaOre = 0;
+  int32_t countListaOrdenadaBarra = 0;
+  int32_t countListaOrdenadaEquip = 0;
+  float tempoEsperarImprimirInv = 0;
+  std::string tipo = "Geral";
+  /// Times the display order was rebuilt (for the view's own checks).
+  int32_t rebuilds = 0;
+
+  /// Sets the filter; it takes effect at the next refresh.
+  void DefinitTipo(const std::string& s) { tipo = s; }
+  /// Builds and writes the two columns.
+  void Imprimir();
+
+  void OnStart() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void RemapRefs(const engine::CloneMap& map) override {
+    inventarioText.Remap(map);
+    inventario2Text.Remap(map);
+  }
+
+ private:
+  void Refresh();
+  bool first_ = true;
+};

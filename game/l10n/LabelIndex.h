@@ -232,6 +232,10 @@ enum : int {
   StatusAttributeColumn,
   StatusBuyColumn,
 
+  // Saves and backups
+  DeleteBackupsQuestion,
+  DeleteBackupsConfirm,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -3,12 +3,16 @@
 // games service's leaderboard screen, an overlay over everything.
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/l10n/UiTranslator.h"
 #include "game/services/DeleteSave.h"
+#include "game/session/Backups.h"
+#include "game/views/ConfirmPanel.h"
 #include "game/services/Leaderboard.h"
 #include "game/services/LeaderboardPanel.h"
 #include "game/services/SettingsPanel.h"
@@ -44,36 +48,31 @@ engine::Button& button(ScreenContext& ctx, SceneObject& parent, const char* name
   return b;
 }
 
-// The question before the save is deleted: "ConfirmPanel" with "ConfirmButton" and
-// "CancelButton", over everything. Esc cancels (the overlay layer hides it).
-void askToConfirm(ScreenContext& ctx, std::function<void()> onConfirm) {
-  SceneObject* panel = ctx.overlays.FindChild("ConfirmPanel");
-  if (!panel) {
-    panel = &ctx.overlays.CreateChild("ConfirmPanel");
-    panel->AddComponent<engine::UiRect>().Fill();
-    panel->AddComponent<engine::Image>().color = kShade;
-    SceneObject& card = kit::Panel(*panel, "ConfirmCard", {30, 300, 480, 330}, kit::kPanel, 16);
-    bound(ctx, kit::Label(card, "ConfirmTitle", {24, 18, 432, 36}, "", 26, kit::kAccent), LabelIndex::DeleteSaveTitle).bold = true;
-    bound(ctx, kit::Label(card, "ConfirmText", {24, 64, 432, 170}, "", 19, kit::kText), LabelIndex::DeleteSaveQuestion);
-    engine::Button& cancel = button(ctx, card, "CancelButton", {24, 250, 210, 60}, LabelIndex::DeleteSaveCancel, kit::kButton, 18);
-    engine::Button& confirm = button(ctx, card, "ConfirmButton", {246, 250, 210, 60}, LabelIndex::DeleteSaveConfirm, kDanger);
-    engine::ObjectRef self(*panel);
-    cancel.OnRelease([self] {
-      if (SceneObject* p = self.Get()) p->SetShown(false);
-    });
-    confirm.OnRelease([self, onConfirm] {
-      if (SceneObject* p = self.Get()) p->SetShown(false);
-      onConfirm();
-    });
-    panel->SetShown(false);
-  }
+std::string label(int index) {
+  UiTranslator* t = UiTranslator::translator.Get();
+  return t ? t->GetMessage(index) : std::string();
 }
 
-void showConfirm(SceneObject& overlays) {
-  if (SceneObject* panel = overlays.FindChild("ConfirmPanel")) {
-    panel->MoveToLast();
-    panel->SetShown(true);
-  }
+// Deleting asks first what is lost; with backups kept, a second question offers to delete
+// them too (Esc or Cancel keeps them, the safe answer).
+void askToDelete(engine::World& world, engine::Ref<DeleteSave> deleter) {
+  ConfirmPanel::Ask(
+      label(LabelIndex::DeleteSaveQuestion),
+      [&world, deleter] {
+        auto erase = [deleter] {
+          if (DeleteSave* d = deleter.Get()) d->Delete();
+        };
+        const size_t backups = Backups::List(world).size();
+        if (backups == 0) return erase();
+        ConfirmPanel::Ask(
+            label(LabelIndex::DeleteBackupsQuestion) + " (" + std::to_string(backups) + ")",
+            [&world, erase] {
+              Backups::Clear(world);
+              erase();
+            },
+            erase, label(LabelIndex::DeleteBackupsConfirm));
+      },
+      {}, label(LabelIndex::DeleteSaveConfirm));
 }
 
 void buildLeaderboardScreen(ScreenContext& ctx) {
@@ -172,13 +171,8 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& deleteSave = del.Object().AddComponent<DeleteSave>();
   hint(ctx, erase, "DeleteSaveHint", {242, 7, 262, 48}, LabelIndex::DeleteSaveHint);
   engine::Ref<DeleteSave> deleter(&deleteSave);
-  askToConfirm(ctx, [deleter] {
-    if (DeleteSave* d = deleter.Get()) d->Delete();
-  });
-  engine::ObjectRef overlays(ctx.overlays);
-  del.OnRelease([overlays] {
-    if (SceneObject* o = overlays.Get()) showConfirm(*o);
-  });
+  engine::World& world = ctx.world;
+  del.OnRelease([&world, deleter] { askToDelete(world, deleter); });
 
   buildLeaderboardScreen(ctx);
 }

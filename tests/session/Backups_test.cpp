@@ -63,3 +63,31 @@ TEST_F(BackupsTest, DeletingTheSaveKeepsBackupsUnlessCleared) {
   Backups::Clear(world);
   EXPECT_TRUE(Backups::List(world).empty());
 }
+
+TEST_F(BackupsTest, DeletingFromSettingsAsksWhetherTheBackupsGoToo) {
+  auto click = [&](const char* name) {
+    engine::SceneObject* o = world.FindByPath(name);
+    ASSERT_NE(o, nullptr) << name;
+    world.PointerDown(*o);
+    world.PointerUp(*o);
+  };
+  for (bool dropBackups : {false, true}) {
+    PressStart();
+    SaveWithGold(5);
+    Backups::Take(world);
+    world.Step(0.25);
+    click("SettingsButton");
+    click("DeleteSaveButton");
+    click("ConfirmButton");  // delete the save
+    EXPECT_TRUE(store().HasKey("jsonStats")) << "the second question comes first";
+    if (dropBackups)
+      click("ConfirmButton");
+    else
+      world.KeyEvent(engine::Key::Escape, true);  // Esc keeps them
+    world.KeyEvent(engine::Key::Escape, false);
+    world.Step(0.25);
+    world.Step(0.25);
+    EXPECT_FALSE(store().HasKey("jsonStats"));
+    EXPECT_EQ(Backups::List(world).empty(), dropBackups);
+  }
+}

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "backends/sdl/WorldView.h"
+#include "engine/platform/Clipboard.h"
 
 namespace engine::sdl {
 namespace {
@@ -89,6 +90,14 @@ SdlLibraries::SdlLibraries(const WindowOptions& options, bool scripted) {
     error_ = kNoDisplay;
     return;
   }
+  // The desktop's clipboard serves the game's copy and paste while the window lives.
+  engine::SetClipboardBackend([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                              [] {
+                                char* text = SDL_GetClipboardText();
+                                std::string out = text ? text : "";
+                                SDL_free(text);
+                                return out;
+                              });
   if (TTF_Init() != 0) {
     error_ = std::string("SDL2_ttf could not start: ") + TTF_GetError();
     return;
@@ -103,6 +112,7 @@ SdlLibraries::SdlLibraries(const WindowOptions& options, bool scripted) {
 }
 
 SdlLibraries::~SdlLibraries() {
+  engine::SetClipboardBackend(nullptr, nullptr);
   if (image_) IMG_Quit();
   if (ttf_) TTF_Quit();
   SDL_Quit();

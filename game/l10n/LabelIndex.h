@@ -235,6 +235,26 @@ enum : int {
   // Saves and backups
   DeleteBackupsQuestion,
   DeleteBackupsConfirm,
+  SaveTitle,
+  SaveHint,
+  SaveExport,
+  SaveImport,
+  SaveCopied,
+  SaveCopiedAndWritten,
+  ImportNotASave,
+  ImportNewer,
+  ImportDamaged,
+  ImportTooLong,
+  ImportEmpty,
+  ImportQuestion,
+  ImportConfirm,
+  BackupsTitle,
+  BackupsNone,
+  RestoreButton,
+  RestoreQuestion,
+  RestoreConfirm,
+  SaveClose,
+  SaveAndBackups,
 
   kCount  ///< the number of entries the label table must have
 };

@@ -227,6 +227,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   };
 
   BuildOverlays(ctx);
+  BuildSavePanel(ctx);
   overlays.MoveToLast();
   // Inactive until the start has restored the game.
   for (SceneObject* o : {&header, &feed, &content}) {

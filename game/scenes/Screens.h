@@ -25,5 +25,8 @@ void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    //
 /// Overlays that sit over every band (the "Overlays" layer, after the screens).
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp
 
+/// The saved game's panel (copy, paste, backups), over every band, opened from the settings.
+void BuildSavePanel(ScreenContext& ctx);  // SaveScreen.cpp
+
 /// The short line an empty holder shows until its screen is built.
 void ComingSoon(ScreenContext& ctx, engine::SceneObject& holder);

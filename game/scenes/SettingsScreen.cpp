@@ -12,6 +12,7 @@
 #include "game/l10n/UiTranslator.h"
 #include "game/services/DeleteSave.h"
 #include "game/session/Backups.h"
+#include "game/session/SavePanel.h"
 #include "game/views/ConfirmPanel.h"
 #include "game/services/Leaderboard.h"
 #include "game/services/LeaderboardPanel.h"
@@ -169,7 +170,11 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   SceneObject& erase = section(holder, "DeleteSection", 490, 62);
   engine::Button& del = button(ctx, erase, "DeleteSaveButton", {8, 7, 224, 48}, LabelIndex::DeleteSave, kDanger, 18);
   auto& deleteSave = del.Object().AddComponent<DeleteSave>();
-  hint(ctx, erase, "DeleteSaveHint", {242, 7, 262, 48}, LabelIndex::DeleteSaveHint);
+  // The saved game's own panel: copy, paste and the backups.
+  button(ctx, erase, "SaveAndBackupsButton", {276, 7, 224, 48}, LabelIndex::SaveAndBackups, kit::kButton, 18)
+      .OnRelease([] {
+        if (SavePanel* p = SavePanel::instance.Get()) p->Open();
+      });
   engine::Ref<DeleteSave> deleter(&deleteSave);
   engine::World& world = ctx.world;
   del.OnRelease([&world, deleter] { askToDelete(world, deleter); });

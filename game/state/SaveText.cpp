@@ -134,8 +134,9 @@ std::optional<ordered> ParseObject(std::string_view text) {
   return v;
 }
 
-Checked Refuse(std::string why) {
+Checked Refuse(Refusal refusal, std::string why) {
   Checked c;
+  c.refusal = refusal;
   c.error = std::move(why);
   return c;
 }
@@ -161,43 +162,51 @@ std::string Export(const engine::PrefStore& store) {
 }
 
 Checked Check(std::string_view text) {
-  if (text.size() > kMaxText) return Refuse("This text is far too long to be a saved game.");
+  if (text.size() > kMaxText) return Refuse(Refusal::TooLong, "This text is far too long to be a saved game.");
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
   while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r')) text.remove_prefix(1);
-  if (text.substr(0, kMarker.size()) != kMarker) return Refuse("This text is not a saved game of Forjaria.");
+  if (text.substr(0, kMarker.size()) != kMarker) return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
   text.remove_prefix(kMarker.size());
   const size_t colon = text.find(':');
   int version = 0;
   if (colon == std::string_view::npos || colon == 0 ||
       std::from_chars(text.data(), text.data() + colon, version).ptr != text.data() + colon)
-    return Refuse("This text is not a saved game of Forjaria.");
-  if (version > kVersion) return Refuse("This save comes from a newer version of Forjaria: update the game to load it.");
-  if (version < 1) return Refuse("This text is not a saved game of Forjaria.");
+    return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
+  if (version > kVersion) return Refuse(Refusal::Newer, "This save comes from a newer version of Forjaria: update the game to load it.");
+  if (version < 1) return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
   const auto packed = Unbase64(text.substr(colon + 1));
-  if (!packed) return Refuse("This saved game is damaged (it was cut or changed while copying).");
+  if (!packed) return Refuse(Refusal::Damaged, "This saved game is damaged (it was cut or changed while copying).");
   const auto unpacked = Inflate(*packed);
-  if (!unpacked) return Refuse("This saved game is damaged (it was cut or changed while copying).");
+  if (!unpacked) return Refuse(Refusal::Damaged, "This saved game is damaged (it was cut or changed while copying).");
   const auto object = ParseObject(*unpacked);
-  if (!object) return Refuse("This saved game is damaged (its contents cannot be read).");
+  if (!object) return Refuse(Refusal::Damaged, "This saved game is damaged (its contents cannot be read).");
 
   Checked c;
   for (const auto& [key, value] : object->items()) {
     const auto& keys = Keys();
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
-      return Refuse("This saved game holds something unknown (\"" + key.substr(0, 40) + "\").");
+      return Refuse(Refusal::Damaged, "This saved game holds something unknown (\"" + key.substr(0, 40) + "\").");
     if (key == "excluirPrefs") {
-      if (!value.is_number_integer()) return Refuse("This saved game is damaged (\"excluirPrefs\" is not a number).");
+      if (!value.is_number_integer()) return Refuse(Refusal::Damaged, "This saved game is damaged (\"excluirPrefs\" is not a number).");
       c.entries.push_back({key, value.get<int64_t>()});
       continue;
     }
-    if (!value.is_string()) return Refuse("This saved game is damaged (\"" + key + "\" is not a text).");
+    if (!value.is_string()) return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" is not a text).");
     const std::string& stored = value.get_ref<const std::string&>();
-    if (!stored.empty() && !ParseObject(stored)) return Refuse("This saved game is damaged (\"" + key + "\" cannot be read).");
+    if (!stored.empty() && !ParseObject(stored)) return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" cannot be read).");
     c.entries.push_back({key, stored});
   }
-  if (c.entries.empty()) return Refuse("This saved game is empty.");
+  if (c.entries.empty()) return Refuse(Refusal::Empty, "This saved game is empty.");
   c.ok = true;
   return c;
+}
+
+std::string ExportFileName(const std::string& isoUtc) {
+  std::string stamp;
+  for (char c : isoUtc)
+    if (c != '-' && c != ':') stamp += c;
+  if (const size_t dot = stamp.find('.'); dot != std::string::npos) stamp = stamp.substr(0, dot) + "Z";
+  return "forjaria-save-" + stamp + ".txt";
 }
 
 void Apply(engine::PrefStore& store, const std::vector<engine::PrefEntry>& entries) {

@@ -24,16 +24,23 @@ const std::vector<std::string>& Keys();
 /// The stored game of store as one line (the keys present, in Keys() order).
 std::string Export(const engine::PrefStore& store);
 
+/// Why an import was refused, for the screen to say in the player's language.
+enum class Refusal { None, NotASave, Newer, Damaged, TooLong, Empty };
+
 /// What an import found: the keys to write, or why the text was refused.
 struct Checked {
   bool ok = false;
-  std::string error;  ///< a sentence for the player when !ok
+  Refusal refusal = Refusal::None;
+  std::string error;  ///< the reason in a sentence (English, for the log and the driver)
   std::vector<engine::PrefEntry> entries;
 };
 
 /// Checks text whole: the marker, the format number, base64, zlib, the JSON object, each key
 /// known and of its kind, each stored text readable JSON. Nothing is written.
 Checked Check(std::string_view text);
+
+/// A file name for an export made at when: "forjaria-save-20261223T172500Z.txt".
+std::string ExportFileName(const std::string& isoUtc);
 
 /// Replaces the stored game with entries as one save moment: the game's keys that entries lack
 /// go, other keys of the store stay.

@@ -1,0 +1,139 @@
+#include "game/session/SavePanel.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/l10n/UiTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/session/AutoSave.h"
+#include "game/session/Backups.h"
+#include "game/session/ReplaceGame.h"
+#include "game/state/SaveText.h"
+#include "game/views/ConfirmPanel.h"
+
+engine::Ref<SavePanel> SavePanel::instance;
+
+namespace {
+
+std::string label(int index) {
+  UiTranslator* t = UiTranslator::translator.Get();
+  return t ? t->GetMessage(index) : std::string();
+}
+
+int refusalLabel(SaveText::Refusal r) {
+  switch (r) {
+    case SaveText::Refusal::Newer: return LabelIndex::ImportNewer;
+    case SaveText::Refusal::Damaged: return LabelIndex::ImportDamaged;
+    case SaveText::Refusal::TooLong: return LabelIndex::ImportTooLong;
+    case SaveText::Refusal::Empty: return LabelIndex::ImportEmpty;
+    default: return LabelIndex::ImportNotASave;
+  }
+}
+
+// "2026-12-23T17:25:00Z" as "2026-12-23 17:25 UTC".
+std::string shortWhen(const std::string& iso) {
+  if (iso.size() < 16) return iso;
+  return iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
+}
+
+}  // namespace
+
+void SavePanel::OnCreate() {
+  if (!instance) instance = this;
+  Listen("Dismiss", [this](const std::any&) { Close(); });
+}
+
+void SavePanel::OnDestroy() {
+  if (instance.Get() == this) instance = {};
+}
+
+void SavePanel::Open() {
+  Say("");
+  Object().MoveToLast();
+  Object().SetShown(true);
+  Refresh();
+}
+
+void SavePanel::Close() { Object().SetShown(false); }
+
+void SavePanel::Say(const std::string& text) {
+  if (engine::TextBase* t = status.Get()) t->text = text;
+}
+
+void SavePanel::Export() {
+  engine::World& world = GetWorld();
+  AutoSave::SaveNow(world);
+  const std::string text = SaveText::Export(world.Store());
+  engine::SetClipboardText(text);
+  const std::filesystem::path store = world.Store().Location();
+  if (store.empty()) {
+    Say(label(LabelIndex::SaveCopied));
+    return;
+  }
+  const auto file = store.parent_path() / SaveText::ExportFileName(engine::FormatUtc(world.GetClocks().UtcNow()));
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text << '\n';
+  if (!out.flush()) {
+    engine::log::Warning("export: cannot write " + file.string());
+    Say(label(LabelIndex::SaveCopied));
+    return;
+  }
+  engine::log::Info("exported the saved game to " + file.string());
+  Say(label(LabelIndex::SaveCopiedAndWritten) + "\n" + file.string());
+}
+
+void SavePanel::Import() {
+  const SaveText::Checked checked = SaveText::Check(engine::ClipboardText());
+  if (!checked.ok) {
+    engine::log::Info("import refused: " + checked.error);
+    Say(label(refusalLabel(checked.refusal)));
+    return;
+  }
+  engine::World* world = &GetWorld();
+  auto entries = checked.entries;
+  ConfirmPanel::Ask(
+      label(LabelIndex::ImportQuestion),
+      [world, entries] {
+        Backups::KeepCurrent(*world);
+        ReplaceGame(*world, entries);
+      },
+      {}, label(LabelIndex::ImportConfirm));
+}
+
+void SavePanel::Restore(int n) {
+  engine::World* world = &GetWorld();
+  const auto list = Backups::List(*world);
+  if (n < 1 || static_cast<size_t>(n) > list.size()) return;
+  const Backups::Info& b = list[static_cast<size_t>(n) - 1];
+  ConfirmPanel::Ask(label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
+                    [world, n] { Backups::Restore(*world, n); }, {}, label(LabelIndex::RestoreConfirm));
+}
+
+void SavePanel::Refresh() {
+  const auto list = Backups::List(GetWorld());
+  if (engine::SceneObject* none = noBackups.Get()) none->SetShown(list.empty());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    engine::SceneObject* row = rows[i].Get();
+    if (!row) continue;
+    row->SetShown(i < list.size());
+    if (i >= list.size()) continue;
+    const Backups::Info& b = list[i];
+    if (engine::SceneObject* when = row->FindChild("BackupWhen"))
+      if (auto* t = when->GetComponent<engine::TextBase>()) t->text = shortWhen(b.when);
+    if (engine::SceneObject* what = row->FindChild("BackupWhat"))
+      if (auto* t = what->GetComponent<engine::TextBase>())
+        t->text = label(LabelIndex::Gold) + " " + DefinicoesGerais::FromatNumberToString(b.gold) + "  ·  " +
+                  label(LabelIndex::MiningLevel) + " " + std::to_string(b.miningLvl) + "  ·  " +
+                  label(LabelIndex::SmithingLevel) + " " + std::to_string(b.smithingLvl);
+  }
+}
+
+void SavePanel::RemapRefs(const engine::CloneMap& map) {
+  status.Remap(map);
+  noBackups.Remap(map);
+  for (auto& r : rows) r.Remap(map);
+}

@@ -236,6 +236,10 @@ enum : int {
   DeleteBackupsQuestion,
   DeleteBackupsConfirm,
 
+  // Mining screen: short captions of a deposit panel
+  DepositOre,
+  DepositExpModShort,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -256,6 +256,10 @@ enum : int {
   SaveClose,
   SaveAndBackups,
 
+  // Mining screen: short captions of a deposit panel
+  DepositOre,
+  DepositExpModShort,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

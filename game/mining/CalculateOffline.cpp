@@ -24,9 +24,9 @@ OfflineTotals& totalsOf(OfflineSettlement& s, const std::string& nome) {
 
 int32_t floorTo32(float v) { return arith::TruncToInt32(std::floor(v)); }
 
-void settle(IndividualActionStats& r, PlayerStats& stats, int32_t T, OfflineSettlement& out) {
-  const int32_t level = DefinicoesItens::ores().at(r.oreKey).GetLevel();
-  float f = static_cast<float>(stats.GetStatus("offlineEfficiency") - level) / 100.0f;
+void settle(IndividualActionStats& r, int32_t level, PlayerStats& stats, int32_t efficiency, int32_t T,
+            OfflineSettlement& out) {
+  float f = static_cast<float>(efficiency - level) / 100.0f;
   if (f > 1) f = 1;
   if (f < 0.01f) f = 0.01f;
 
@@ -74,9 +74,12 @@ OfflineSettlement CalculateOffline(std::vector<IndividualActionStats>& records, 
   out.seconds = T;
   engine::log::Debug("Tempo offline: " + std::to_string(T));
 
-  if (T >= 1)
+  if (T >= 1) {
+    const int32_t efficiency = stats.GetStatus("offlineEfficiency");
     for (IndividualActionStats& r : records)
-      if (ActionStats::KnownOre(r)) settle(r, stats, T, out);
+      if (const AtributosItens* ore = DefinicoesItens::ores().find(r.oreKey))
+        settle(r, ore->GetLevel(), stats, efficiency, T, out);
+  }
 
   for (const auto& [nome, t] : out.porOre) {
     engine::log::Debug(nome + " ore: " + std::to_string(t.ore) + " gold: " + std::to_string(t.gold) +

@@ -9,10 +9,12 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
 #include "game/mining/ManageActions.h"
+#include "game/mining/MiningFeed.h"
 #include "game/mining/ManageActionBoxesBuy.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ControlInfField.h"
 
 namespace {
 
@@ -146,7 +148,10 @@ void ManageActionBoxes::InstantiatePesq(engine::SceneObject& box) {
 }
 
 void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq) {
+  const size_t before = actionStats.GetQtdActionDisponiveis();
   actionStats.CreateNewAction();
+  if (actionStats.GetQtdActionDisponiveis() > before)
+    mining_feed::PostMessage(16, actionStats.actionsDisponiveis.back().nome);  // "New deposit discovered: "
   GetWorld().Destroy(pesq);
   InstantiateDeposit(box);
 }
@@ -222,6 +227,9 @@ void ManageActionBoxes::Forget() {
 void ManageActionBoxes::CalculateOffline() {
   PlayerStats& stats = *PlayerStats::stats.Get();
   settlement_ = ::CalculateOffline(actionStats.actionsDisponiveis, stats, stats.TempoTotalOffline());
+  // One feed line per ore that brought something, in the order the ores came up.
+  for (const auto& [nome, t] : settlement_.porOre)
+    if (t.Counts()) ControlInfField::Post(mining_feed::OfflineLine(nome, t.ore, t.gold, t.exp));
   if (!settlement_.Counts()) {
     if (engine::SceneObject* panel = offlinePanel.Get()) panel->SetShown(false);
     return;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/mining/ManageActionBoxes.h"
+#include "game/mining/MiningFeed.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/state/PlayerStats.h"
@@ -59,4 +60,5 @@ void ManageActionBoxesBuy::Buy() {
   engine::SceneObject* box = parent.Get();
   ManageActionBoxes* m = mainParentScript.Get();
   if (box && m) m->AddActionBoxes(*box, Object());
+  mining_feed::PostMessage(19);  // "New deposit slot bought."
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/mining/ManageActionBoxes.h"
+#include "game/mining/MiningFeed.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
@@ -159,6 +160,7 @@ void ManageActions::OnUpdate() {
 
   if (oreRemaining <= 0) {
     doingAction = false;
+    mining_feed::PostMessage(17);  // "This deposit has run dry."
     GiveSlotBack();
   }
 }

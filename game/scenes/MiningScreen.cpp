@@ -36,7 +36,7 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
   panel.SetShown(false);
 
   SceneObject& card = kit::Panel(panel, "OfflineCard", {40, 250, 460, 400}, kit::kPanel, 16);
-  ctx.labels.Bind(kit::Label(card, "OfflineTitle", {20, 20, 420, 44}, "", 30, kit::kAccent), LabelIndex::OfflineTitle)
+  ctx.labels.Bind(kit::Label(card, "OfflineTitle", {16, 20, 428, 44}, "", 24, kit::kAccent), LabelIndex::OfflineTitle)
       .bold = true;
   struct Row {
     const char* caption;

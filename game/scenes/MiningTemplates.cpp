@@ -126,25 +126,25 @@ Template DepositPanel(const Template& closePanel) {
   w.oreColor = &picture(*t, "OreColor", {12, 12, 64, 64});
   SceneObject& light = kit::Panel(*t, "MiningLight", {66, 8, 14, 14}, kit::kTextDim, 7);
   light.GetComponent<engine::Image>()->blocksPointer = false;
-  caption(*t, "DifficultyCaption", {90, 42, 74, 22}, LabelIndex::DepositDifficulty);
-  w.dificuldadeText = &value(*t, "DificuldadeText", {164, 42, 62, 22}, 16);
-  value(*t, "DepositTitle", {90, 8, 276, 34}, 24);
-  caption(*t, "ExpModCaption", {226, 42, 96, 22}, LabelIndex::DepositExpModifier);
-  w.xpMultiplierText = &value(*t, "XpMultiplierText", {322, 42, 46, 22}, 16);
+  caption(*t, "DifficultyCaption", {90, 42, 92, 22}, LabelIndex::DepositDifficulty);
+  w.dificuldadeText = &value(*t, "DificuldadeText", {184, 42, 58, 22}, 16);
+  value(*t, "DepositTitle", {90, 8, 276, 32}, 24);
+  caption(*t, "ExpModCaption", {246, 42, 70, 22}, LabelIndex::DepositExpModShort);
+  w.xpMultiplierText = &value(*t, "XpMultiplierText", {316, 42, 50, 22}, 16);
 
-  caption(*t, "OpsCaption", {12, 72, 112, 18}, LabelIndex::DepositOrePerSecond, 13);
+  caption(*t, "OpsCaption", {12, 72, 112, 18}, LabelIndex::DepositOre, 13);
   w.opsText = &value(*t, "OpsText", {12, 90, 112, 26});
-  caption(*t, "GpsCaption", {128, 72, 112, 18}, LabelIndex::DepositGoldPerSecond, 13);
+  caption(*t, "GpsCaption", {128, 72, 112, 18}, LabelIndex::Gold, 13);
   w.gpsText = &value(*t, "GpsText", {128, 90, 112, 26});
   engine::Text& faded = value(*t, "GpsTextFaded", {128, 90, 112, 26});
   w.gpsTextFaded = &faded;
   // Kept, not sold: the gold rate shows through a veil.
   SceneObject& veil = kit::Panel(faded.Object(), "GpsVeil", {0, 0, 112, 26}, {0.16f, 0.18f, 0.23f, 0.6f}, 0);
   veil.GetComponent<engine::Image>()->blocksPointer = false;
-  caption(*t, "EpsCaption", {244, 72, 112, 18}, LabelIndex::DepositExpPerSecond, 13);
+  caption(*t, "EpsCaption", {244, 72, 112, 18}, LabelIndex::Experience, 13);
   w.epsText = &value(*t, "EpsText", {244, 90, 112, 26});
-  caption(*t, "OreLeftCaption", {12, 120, 86, 24}, LabelIndex::DepositOreLeft);
-  w.qtdRemainingTxt = &value(*t, "QtdRemainingText", {98, 117, 160, 28});
+  caption(*t, "OreLeftCaption", {12, 120, 128, 24}, LabelIndex::DepositOreLeft);
+  w.qtdRemainingTxt = &value(*t, "QtdRemainingText", {142, 117, 160, 28});
 
   engine::Button& mine = button(*t, "MiningSwitch", {372, 8, 140, 44}, LabelIndex::DepositMine, kit::kButton, 22);
   w.miningBtnColor = kit::Caption(mine);
@@ -152,7 +152,7 @@ Template DepositPanel(const Template& closePanel) {
   toggle.AddComponent<engine::Toggle>().isOn = true;
   kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer =
       false;
-  caption(*t, "DepositAutoSellText", {418, 57, 96, 40}, LabelIndex::AutoSell, 16, kit::kText);
+  caption(*t, "DepositAutoSellText", {418, 57, 96, 40}, LabelIndex::AutoSell, 14, kit::kText);
   button(*t, "CloseDeposit", {372, 102, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16);
   return t;
 }

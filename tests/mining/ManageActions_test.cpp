@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/views/ControlInfField.h"
 #include "tests/mining/MiningFixture.h"
 
 class Worker : public MiningFixture {
@@ -71,6 +72,7 @@ TEST_F(Worker, TheLastTickOfADepositWithAutoSellOffAndOn) {
     EXPECT_TRUE(records().empty());  // the record lost the full rate and went at 0
     EXPECT_TRUE(w.Object().PendingDestroy());
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"research", "buy"}));
+    EXPECT_EQ(ControlInfField::infField->texto, "This deposit has run dry.");
   }
 }
 

@@ -1,5 +1,6 @@
 // The summary of the deposits' time away, over the screen after the start.
 
+#include "game/views/ControlInfField.h"
 #include "tests/mining/MiningFixture.h"
 
 class OfflinePanel : public MiningFixture {
@@ -28,6 +29,12 @@ TEST_F(OfflinePanel, ShowsWhatEveryOreBroughtTogether) {
   EXPECT_EQ(Text("OfflineGoldText"), "3000");
   EXPECT_EQ(Text("OfflineXpText"), "12k");
   EXPECT_EQ(Text("OfflineTimeText"), "0 days - 0:50:0");
+  // And the feed has a line for each ore.
+  const ControlInfField& feed = *ControlInfField::infField.Get();
+  const std::vector<std::string> lines{feed.evenEvenOlderTexto, feed.evenOlderTexto, feed.oldTexto, feed.texto};
+  auto posted = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(posted("Offline progress | Copper  Ore: 30k  Gold: 0  Exp: 9000"));
+  EXPECT_TRUE(posted("Offline progress | Iron  Ore: 0  Gold: 3000  Exp: 3000"));
   world.FindByPath("OfflineClose")->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(panel().Shown());
 }

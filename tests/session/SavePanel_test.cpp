@@ -1,0 +1,49 @@
+// The saved game's panel: a copied save pasted back replaces the game after the question,
+// the game in play kept as a backup; a pasted text that is no save changes nothing and says so.
+
+#include "engine/platform/Clipboard.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/l10n/UiTranslator.h"
+#include "game/session/AutoSave.h"
+#include "game/session/Backups.h"
+#include "game/state/SaveText.h"
+#include "tests/session/SessionFixture.h"
+
+class SavePanelTest : public SessionFixture {
+ protected:
+  void Click(const char* name) {
+    engine::SceneObject* o = world.FindByPath(name);
+    ASSERT_NE(o, nullptr) << name;
+    world.PointerDown(*o);
+    world.PointerUp(*o);
+  }
+  std::string Status() { return world.Find("SaveStatus")->GetComponent<engine::TextBase>()->text; }
+};
+
+TEST_F(SavePanelTest, PastingASaveReplacesTheGameAndKeepsTheOldOne) {
+  PressStart();
+  stats().gold = 1234;
+  world.Step(0.25);
+  Click("SettingsButton");
+  Click("SaveAndBackupsButton");
+  Click("SaveExportButton");
+  const std::string copied = engine::ClipboardText();
+  ASSERT_TRUE(SaveText::Check(copied).ok);
+
+  stats().gold = 5;
+  engine::SetClipboardText("hello");
+  Click("SaveImportButton");
+  EXPECT_EQ(Status(), UiTranslator::translator->GetMessage(LabelIndex::ImportNotASave));
+  EXPECT_FALSE(world.Find("ConfirmPanel")->Shown());
+
+  engine::SetClipboardText(copied);
+  Click("SaveImportButton");
+  ASSERT_TRUE(world.Find("ConfirmPanel")->Shown());
+  Click("ConfirmButton");
+  world.Step(0.25);
+  world.Step(0.25);
+  PressStart();
+  EXPECT_EQ(stats().gold, 1234u);
+  ASSERT_FALSE(Backups::List(world).empty());
+  EXPECT_EQ(Backups::List(world).front().gold, 5u) << "the game that was replaced is the newest backup";
+}

@@ -25,6 +25,19 @@ TEST_F(SmithyFixture, SmithingListsBarsByLevelAndAppendsNewOnesAtTheEnd) {
   EXPECT_EQ(TextOf(world.Find("SmithingList"), "B0Text"), "Bronze Bar");
 }
 
+TEST_F(SmithyFixture, ADeletedGameStartedAgainListsWhatTheNewLevelAllows) {
+  stats().smithingLvl = 10;
+  Add("Bronze Dagger", 2, "E0", "Equipamento");
+  Start();
+  Open("RefiningHolder");
+  Open("SmithingHolder");  // open while the game is deleted
+  player().DeleteSave();
+  Start();
+  EXPECT_EQ(Rows("SmithingList"), Names({"B0"}));
+  Open("RefiningHolder");
+  EXPECT_EQ(Rows("RefiningList"), Names{});
+}
+
 TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   stats().smithingLvl = 5;
   Start();

@@ -116,6 +116,20 @@ TEST_F(EquipmentTest, AnEntryWhoseToolWasSoldWhileShownTakesNothing) {
   EXPECT_EQ(Rows("EquipSelectList"), Names{});
 }
 
+TEST_F(EquipmentTest, ADeletedGameEmptiesTheSlotWhenItStartsAgain) {
+  Add("Bronze Pickaxe", 1, "E23", "Equipamento");
+  Start();
+  OpenList();
+  Click(world.Find("Bronze Pickaxe"));
+  world.Step(0.25);
+  ASSERT_EQ(InSlot(), Names({"Bronze Pickaxe"}));
+  player().DeleteSave();
+  Start();
+  EXPECT_EQ(InSlot(), Names{});
+  EXPECT_TRUE(world.Find("NoToolText")->Shown());
+  EXPECT_EQ(inventario().equipamentoList.size(), 0u);
+}
+
 TEST_F(EquipmentTest, SetPickEquipadaTakesTheBonusesOfTheEntryOfThatName) {
   Add("Steel Pickaxe +1", 1, "E25", "Equipamento", 1);
   Start();

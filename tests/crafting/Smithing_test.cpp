@@ -68,6 +68,12 @@ TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   EXPECT_EQ(stats().oQueEstavaMinerando, "B0");
   EXPECT_TRUE(player().smithing);
   EXPECT_EQ(player().currentAction, "B0");
+  // The running row is marked; without copper the action stops and the mark goes.
+  EXPECT_TRUE(world.Find("SmithingList")->FindChild("B0")->FindChild("RunningMark")->Shown());
+  EXPECT_FALSE(world.Find("SmithingList")->FindChild("B1")->FindChild("RunningMark")->Shown());
+  world.Advance(7, 10);
+  EXPECT_FALSE(player().smithing);
+  EXPECT_FALSE(world.Find("SmithingList")->FindChild("B0")->FindChild("RunningMark")->Shown());
 }
 
 TEST_F(SmithyFixture, RowsAndDescriptionSayWhatIsShort) {

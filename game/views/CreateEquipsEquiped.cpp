@@ -8,6 +8,7 @@
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/ItemIcon.h"
 
 engine::Ref<CreateEquipsEquiped> CreateEquipsEquiped::instance;
@@ -108,7 +109,11 @@ void CreateEquipsEquiped::EquipItem(Equipamentos rec, bool start) {
   }
   stats.SetPickEquipada(rec.nome);
   shown_ = rec.nome;
-  if (!start) inv.addItem(rec.nome, -1, rec.key, "Equipamento", rec.melhoria);
+  if (!start) {
+    inv.addItem(rec.nome, -1, rec.key, "Equipamento", rec.melhoria);
+    if (const UiTranslator* t = UiTranslator::translator.Get())
+      ControlInfField::Post(t->GetMessage(LabelIndex::FeedEquipped) + " " + rec.nome);
+  }
   if (engine::SceneObject* panel = panelToClose.Get()) panel->SetShown(false);
   ShowBonus();
 }

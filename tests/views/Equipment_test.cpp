@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/CreateEquipsEquiped.h"
 #include "tests/crafting/SmithyFixture.h"
 
@@ -47,6 +48,7 @@ TEST_F(EquipmentTest, EquippingAOverBSwapsThemAndClosesTheList) {
   EXPECT_EQ(stats().forcaExtra, 3 * 2);
   EXPECT_EQ(stats().destrezaExtra, 2 * 2);
   EXPECT_EQ(stats().GetStatus("forca"), 10 + 6);
+  EXPECT_EQ(ControlInfField::infField->texto, "Equipped: Iron Pickaxe +1");  // the feed says so
   // The list opened again has no entry for a tool no longer held.
   OpenList();
   EXPECT_EQ(Rows("EquipSelectList"), Names({"Bronze Pickaxe"}));

@@ -41,7 +41,7 @@ engine::TextBase* text(engine::SceneObject& row, const char* name) {
 }  // namespace
 
 void Background(engine::Image& img) {
-  img.picture = engine::LoadPicture("Ui/row");
+  img.picture = engine::LoadPicture("Panels/row");
   img.color = kRowReady;
   if (!img.picture) {  // a plain panel when the picture is missing
     img.color = kit::kPanel;

@@ -1,6 +1,7 @@
 // The smithy's costs in the real game scene: a frame with the refining list shown (its
-// rows following 40 inventory entries), the list's check when nothing changed, and opening
-// the smithing list again (its rows renamed and their materials rechecked).
+// rows following 40 inventory entries) against one with the mining screen shown, the
+// list's check when nothing changed, and opening the smithing list again (its rows renamed
+// and their materials rechecked).
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,15 @@ void BM_FrameWithRefiningShown(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(s.refining->itensCriadas.size());
 }
 BENCHMARK(BM_FrameWithRefiningShown);
+
+// The same game with the mining screen shown instead: what the frame costs without the smithy.
+void BM_FrameWithMiningShown(benchmark::State& state) {
+  Smithy s;
+  s.panels->CloseAllToOpenNew(*s.world.Find("MiningHolder"));
+  s.world.Step(0.25);
+  for (auto _ : state) s.world.Step(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithMiningShown);
 
 void BM_RefiningCheckNothingChanged(benchmark::State& state) {
   Smithy s;

@@ -1,7 +1,7 @@
 // Driver commands for the smithy and the equipment: what a tester reads off the record.
-//   stat KEY                 an attribute's effective value, or a skill's level ("mining",
-//                            "smithing"): prints "stat forca 12"
-//   expect-stat KEY VALUE    fails unless it is VALUE
+//   status KEY               an attribute's effective value as the rules read it (base, the
+//                            resets' share and the tool's bonus): prints "status forca 12"
+//   expect-status KEY VALUE  fails unless it is VALUE (a record member: expect-stat)
 //   held NAME                prints how many of an item the inventory holds ("held Bronze Bar 30")
 //   expect-held COUNT NAME   fails unless the inventory holds COUNT of NAME
 //   equipped                 prints the tool in use and its bonuses
@@ -23,12 +23,7 @@ PlayerStats& record() {
   return *stats;
 }
 
-int64_t statOf(const std::string& key) {
-  const PlayerStats& s = record();
-  if (key == "smithing") return s.smithingLvl;
-  if (key == "mining") return s.miningLvl;
-  return s.GetStatus(key);
-}
+int64_t statusOf(const std::string& key) { return record().GetStatus(key); }
 
 int64_t heldOf(const std::string& name) {
   record();
@@ -42,16 +37,16 @@ void RegisterSmithyCommands() {
   using engine::CommandError;
   using engine::Driver;
   using engine::World;
-  Driver::AddCommand("stat", [](World&, Args& args, std::ostream& out) {
-    const std::string key = args.Word("an attribute key or skill");
+  Driver::AddCommand("status", [](World&, Args& args, std::ostream& out) {
+    const std::string key = args.Word("an attribute key");
     args.End();
-    out << "stat " << key << " " << statOf(key) << "\n";
+    out << "status " << key << " " << statusOf(key) << "\n";
   });
-  Driver::AddCommand("expect-stat", [](World&, Args& args, std::ostream&) {
-    const std::string key = args.Word("an attribute key or skill");
+  Driver::AddCommand("expect-status", [](World&, Args& args, std::ostream&) {
+    const std::string key = args.Word("an attribute key");
     const std::string want = args.Word("a value");
     args.End();
-    if (const int64_t got = statOf(key); std::to_string(got) != want)
+    if (const int64_t got = statusOf(key); std::to_string(got) != want)
       throw CommandError(key + " is " + std::to_string(got) + ", not " + want);
   });
   Driver::AddCommand("held", [](World&, Args& args, std::ostream& out) {

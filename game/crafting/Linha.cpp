@@ -41,7 +41,7 @@ engine::TextBase* text(engine::SceneObject& row, const char* name) {
 }  // namespace
 
 void Background(engine::Image& img) {
-  img.picture = engine::LoadPicture("Ui/row");
+  img.picture = engine::LoadPicture("Panels/row");
   img.color = kRowReady;
   if (!img.picture) {  // a plain panel when the picture is missing
     img.color = kit::kPanel;
@@ -62,7 +62,19 @@ std::shared_ptr<engine::SceneObject> Template(const std::string& name) {
   kit::Label(*row, "Name", {66, 4, 330, 28}, "", 21, kit::kText, engine::HAlign::Left).bold = true;
   kit::Label(*row, "Level", {400, 4, 104, 28}, "", 17, kit::kTextDim, engine::HAlign::Right).wrap = false;
   kit::Label(*row, "Materials", {66, 32, 440, 24}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
+  AddRunningMark(*row);
   return row;
+}
+
+void AddRunningMark(engine::SceneObject& row) {
+  engine::SceneObject& mark = kit::Panel(row, "RunningMark", {0, 8, 5, kHeight - 16}, kit::kAccent, 2);
+  mark.GetComponent<engine::Image>()->blocksPointer = false;
+  mark.SetShown(false);
+}
+
+void SetRunning(engine::SceneObject& row, bool running) {
+  if (engine::SceneObject* mark = row.FindChild("RunningMark"))
+    if (mark->Shown() != running) mark->SetShown(running);
 }
 
 void SetLevel(engine::SceneObject& row, int32_t level) {

@@ -21,6 +21,11 @@ void Background(engine::Image& img);
 /// "Name" (the row's first text), "Level" and "Materials".
 std::shared_ptr<engine::SceneObject> Template(const std::string& name);
 
+/// Adds the mark a row shows while its action runs (last among the row's children).
+void AddRunningMark(engine::SceneObject& row);
+/// Shows or hides that mark.
+void SetRunning(engine::SceneObject& row, bool running);
+
 /// The row's level caption: the table's word for level and the number.
 void SetLevel(engine::SceneObject& row, int32_t level);
 /// Shows the materials line and looks ready or short.

@@ -18,6 +18,8 @@ void SetForgingEquipamento::OnCreate() {
 }
 
 void SetForgingEquipamento::Refresh() {
+  const Player* p = Player::instance.Get();
+  linha::SetRunning(Object(), p && p->forging && p->currentAction == Object().Name());
   if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(Object().Name())) {
     linha::SetLevel(Object(), piece->GetLevel());  // its caption follows the language
     linha::SetMaterials(Object(), materiais::Of(*piece));
@@ -54,4 +56,7 @@ void SetForgingEquipamento::Pick() {
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->ForgingEquipamento();
+  // The list marks the row whose action runs now.
+  if (engine::SceneObject* list = Object().Parent())
+    for (SetForgingEquipamento* row : list->GetComponentsInTree<SetForgingEquipamento>()) row->Refresh();
 }

@@ -34,6 +34,8 @@ void SetRefining::OnCreate() {
 }
 
 void SetRefining::Refresh() {
+  const Player* p = Player::instance.Get();
+  linha::SetRunning(Object(), p && p->refining && p->iCode == itemCode && p->iMelhoria == melhoria);
   if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(itemCode))
     linha::SetLevel(Object(), arith::Add32(piece->GetLevel(), melhoria));  // the refined piece's level
   const int64_t n = held(nomeDoItem);
@@ -79,4 +81,7 @@ void SetRefining::CallRefining() {
 
   PlayerStats::stats->oQueEstavaMinerando = Object().Name();
   if (Player* p = Player::instance.Get()) p->RefiningEquipamento(Object());
+  // The list marks the row whose action runs now.
+  if (engine::SceneObject* list = Object().Parent())
+    for (SetRefining* row : list->GetComponentsInTree<SetRefining>()) row->Refresh();
 }

@@ -29,6 +29,8 @@ engine::TextBase* SetSmithing::NameText() {
 }
 
 void SetSmithing::Refresh() {
+  const Player* p = Player::instance.Get();
+  linha::SetRunning(Object(), p && p->smithing && p->currentAction == Object().Name());
   const std::string& code = Object().Name();
   if (const AtributosItens* bar = DefinicoesItens::barras().find(code)) {
     linha::SetLevel(Object(), bar->GetLevel());  // its caption follows the language
@@ -66,4 +68,7 @@ void SetSmithing::Pick() {
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->Smithing();
+  // The list marks the row whose action runs now.
+  if (engine::SceneObject* list = Object().Parent())
+    for (SetSmithing* row : list->GetComponentsInTree<SetSmithing>()) row->Refresh();
 }

@@ -260,6 +260,9 @@ enum : int {
   DepositOre,
   DepositExpModShort,
 
+  // Equipment: the feed line when a tool is equipped
+  FeedEquipped,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -28,7 +28,7 @@ std::shared_ptr<SceneObject> entryTemplate() {
   auto entry = SceneObject::Create("PickaxeEntry");
   entry->AddComponent<engine::UiRect>().SetRow(0, 88);
   auto& bg = entry->AddComponent<engine::Image>();
-  bg.picture = engine::LoadPicture("Ui/entry");  // the panel with a lighter socket for the picture
+  bg.picture = engine::LoadPicture("Panels/entry");  // the panel with a lighter socket for the picture
   if (!bg.picture) {
     bg.color = kit::kPanel;
     bg.cornerRadius = 12;

@@ -79,6 +79,7 @@ void BuildRefiningScreen(ScreenContext& ctx, SceneObject& holder) {
   ItemIcon::AddElements(*row, {{10, 8, 44, 44}, {400, 32, 104, 24}, {66, 4, 330, 28}, 18, 21, engine::HAlign::Left});
   kit::Label(*row, "Level", {400, 4, 104, 28}, "", 17, kit::kTextDim, engine::HAlign::Right).wrap = false;
   kit::Label(*row, "Materials", {66, 32, 330, 24}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
+  linha::AddRunningMark(*row);
   row->AddComponent<SetRefining>().refiningDescricao =
       descricao::Template("RefinarDescriptionPanel", {"Refinar", "RefinarDescriptPanel"});
   auto& refining = s.list->AddComponent<CreateRefining>();

@@ -8,6 +8,7 @@
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/ItemIcon.h"
 
 engine::Ref<CreateEquipsEquiped> CreateEquipsEquiped::instance;
@@ -41,7 +42,20 @@ std::string CreateEquipsEquiped::CodeOfName(const std::string& base) {
   return "";
 }
 
-void CreateEquipsEquiped::OnStart() {
+void CreateEquipsEquiped::OnStart() { Restore(); }
+
+void CreateEquipsEquiped::OnUpdate() {
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats || stats->pickaxeEquipada == shown_) return;
+  // The record was replaced (a deleted game): nothing of the old slot goes to the inventory.
+  for (auto& [code, icon] : itemEquipadoInstanciado)
+    if (engine::SceneObject* o = icon.Get()) GetWorld().Destroy(*o);
+  itemEquipadoInstanciado.clear();
+  shown_.clear();
+  Restore();
+}
+
+void CreateEquipsEquiped::Restore() {
   PlayerStats& stats = *PlayerStats::stats.Get();
   const std::string nome = stats.pickaxeEquipada;
   if (nome.empty()) {
@@ -56,6 +70,7 @@ void CreateEquipsEquiped::OnStart() {
   const std::string code = CodeOfName(base);
   if (code.empty()) {
     engine::log::Warning("equipped tool not in the catalogue: " + nome);
+    shown_ = nome;  // nothing to show for it; not looked up again each frame
     ShowBonus();
     return;
   }
@@ -93,7 +108,12 @@ void CreateEquipsEquiped::EquipItem(Equipamentos rec, bool start) {
     itemEquipadoInstanciado[rec.key] = icon;
   }
   stats.SetPickEquipada(rec.nome);
-  if (!start) inv.addItem(rec.nome, -1, rec.key, "Equipamento", rec.melhoria);
+  shown_ = rec.nome;
+  if (!start) {
+    inv.addItem(rec.nome, -1, rec.key, "Equipamento", rec.melhoria);
+    if (const UiTranslator* t = UiTranslator::translator.Get())
+      ControlInfField::Post(t->GetMessage(LabelIndex::FeedEquipped) + " " + rec.nome);
+  }
   if (engine::SceneObject* panel = panelToClose.Get()) panel->SetShown(false);
   ShowBonus();
 }

@@ -40,8 +40,12 @@ class CreateEquipsEquiped : public engine::Cloneable<CreateEquipsEquiped> {
 
   void OnCreate() override;
   void OnStart() override;
+  /// Follows the record when it changes under the slot (a deleted game started again).
+  void OnUpdate() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
+  void Restore();
   void ShowBonus();
+  std::string shown_;  // the name the slot shows; "" when empty
 };

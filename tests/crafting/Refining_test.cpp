@@ -102,10 +102,10 @@ TEST_P(IconTest, LayersFollowTheKindAndTheGrade) {
   for (size_t i = 0; i < 6; ++i) EXPECT_NE(img(i)->picture, nullptr) << i;
   EXPECT_EQ(img(0)->picture, img(5)->picture);
   if (g > 100)
-    EXPECT_FLOAT_EQ(img(0)->color.a, (g - 100) / 100.0f);
+    EXPECT_FLOAT_EQ(img(0)->color.a, static_cast<float>(g - 100) / 100.0f);
   else
     EXPECT_EQ(img(0)->color.a, glowBefore.a);
-  EXPECT_FLOAT_EQ(img(1)->color.a, g / 100.0f);
+  EXPECT_FLOAT_EQ(img(1)->color.a, static_cast<float>(g) / 100.0f);
   EXPECT_EQ(img(1)->color.b, 0.0f);
   EXPECT_EQ(img(2)->color.r, c.color.r);
   EXPECT_EQ(img(2)->color.a, c.color.a);

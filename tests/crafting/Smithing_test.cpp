@@ -25,6 +25,19 @@ TEST_F(SmithyFixture, SmithingListsBarsByLevelAndAppendsNewOnesAtTheEnd) {
   EXPECT_EQ(TextOf(world.Find("SmithingList"), "B0Text"), "Bronze Bar");
 }
 
+TEST_F(SmithyFixture, ADeletedGameStartedAgainListsWhatTheNewLevelAllows) {
+  stats().smithingLvl = 10;
+  Add("Bronze Dagger", 2, "E0", "Equipamento");
+  Start();
+  Open("RefiningHolder");
+  Open("SmithingHolder");  // open while the game is deleted
+  player().DeleteSave();
+  Start();
+  EXPECT_EQ(Rows("SmithingList"), Names({"B0"}));
+  Open("RefiningHolder");
+  EXPECT_EQ(Rows("RefiningList"), Names{});
+}
+
 TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   stats().smithingLvl = 5;
   Start();
@@ -55,6 +68,12 @@ TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   EXPECT_EQ(stats().oQueEstavaMinerando, "B0");
   EXPECT_TRUE(player().smithing);
   EXPECT_EQ(player().currentAction, "B0");
+  // The running row is marked; without copper the action stops and the mark goes.
+  EXPECT_TRUE(world.Find("SmithingList")->FindChild("B0")->FindChild("RunningMark")->Shown());
+  EXPECT_FALSE(world.Find("SmithingList")->FindChild("B1")->FindChild("RunningMark")->Shown());
+  world.Advance(7, 10);
+  EXPECT_FALSE(player().smithing);
+  EXPECT_FALSE(world.Find("SmithingList")->FindChild("B0")->FindChild("RunningMark")->Shown());
 }
 
 TEST_F(SmithyFixture, RowsAndDescriptionSayWhatIsShort) {

@@ -22,7 +22,7 @@ TEST(ShippedPictures, EveryItemKindHasItsPicture) {
 
 TEST(ShippedPictures, EverySvgSourceIsRendered) {
   int sources = 0;
-  for (const char* folder : {"Itens", "Ui"}) {
+  for (const char* folder : {"Itens", "Panels"}) {
     const std::filesystem::path root = std::filesystem::path(FORJARIA_ASSETS_DIR) / folder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       if (entry.path().extension() != ".svg") continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/views/ControlInfField.h"
 #include "game/views/CreateEquipsEquiped.h"
 #include "tests/crafting/SmithyFixture.h"
 
@@ -47,6 +48,7 @@ TEST_F(EquipmentTest, EquippingAOverBSwapsThemAndClosesTheList) {
   EXPECT_EQ(stats().forcaExtra, 3 * 2);
   EXPECT_EQ(stats().destrezaExtra, 2 * 2);
   EXPECT_EQ(stats().GetStatus("forca"), 10 + 6);
+  EXPECT_EQ(ControlInfField::infField->texto, "Equipped: Iron Pickaxe +1");  // the feed says so
   // The list opened again has no entry for a tool no longer held.
   OpenList();
   EXPECT_EQ(Rows("EquipSelectList"), Names({"Bronze Pickaxe"}));
@@ -114,6 +116,20 @@ TEST_F(EquipmentTest, AnEntryWhoseToolWasSoldWhileShownTakesNothing) {
   EXPECT_EQ(stats().pickaxeEquipada, "");
   EXPECT_FALSE(inventario().equipamentoList.contains("Bronze Pickaxe"));  // no entry of -1 left behind
   EXPECT_EQ(Rows("EquipSelectList"), Names{});
+}
+
+TEST_F(EquipmentTest, ADeletedGameEmptiesTheSlotWhenItStartsAgain) {
+  Add("Bronze Pickaxe", 1, "E23", "Equipamento");
+  Start();
+  OpenList();
+  Click(world.Find("Bronze Pickaxe"));
+  world.Step(0.25);
+  ASSERT_EQ(InSlot(), Names({"Bronze Pickaxe"}));
+  player().DeleteSave();
+  Start();
+  EXPECT_EQ(InSlot(), Names{});
+  EXPECT_TRUE(world.Find("NoToolText")->Shown());
+  EXPECT_EQ(inventario().equipamentoList.size(), 0u);
 }
 
 TEST_F(EquipmentTest, SetPickEquipadaTakesTheBonusesOfTheEntryOfThatName) {

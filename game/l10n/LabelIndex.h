@@ -263,6 +263,17 @@ enum : int {
   // Equipment: the feed line when a tool is equipped
   FeedEquipped,
 
+  // Welcome back
+  WelcomeGained,
+  WelcomeUsed,
+  WelcomeOre,
+  WelcomeGold,
+  WelcomeGoldGained,
+  WelcomeStopped,
+  WelcomeAway,
+  WelcomeCounted,
+  WelcomeCapHint,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -14,6 +14,7 @@
 #include "game/scenes/MiningTemplates.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/session/WelcomeBack.h"
 
 namespace {
 
@@ -35,28 +36,38 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
   dismiss.closeButton = "OfflineClose";
   panel.SetShown(false);
 
-  SceneObject& card = kit::Panel(panel, "OfflineCard", {40, 250, 460, 400}, kit::kPanel, 16);
-  ctx.labels.Bind(kit::Label(card, "OfflineTitle", {16, 20, 428, 44}, "", 24, kit::kAccent), LabelIndex::OfflineTitle)
+  // The welcome-back card: the time away, the deposits' four rows, then what else happened.
+  SceneObject& card = kit::Panel(panel, "OfflineCard", {30, 130, 480, 700}, kit::kPanel, 16);
+  ctx.labels.Bind(kit::Label(card, "OfflineTitle", {16, 16, 448, 44}, "", 24, kit::kAccent), LabelIndex::OfflineTitle)
       .bold = true;
+  auto& welcome = panel.AddComponent<WelcomeBack>();
+  engine::Text& away = kit::Label(card, "WelcomeAwayText", {20, 62, 440, 48}, "", 16, kit::kTextDim);
+  welcome.away = &away;
+  SceneObject& rows = card.CreateChild("OfflineDepositRows");
+  rows.AddComponent<engine::UiRect>().SetBox(0, 116, 480, 208);
+  welcome.depositRows = rows;
   struct Row {
     const char* caption;
     int index;
     const char* value;
     engine::Ref<engine::TextBase>* field;
   };
-  const Row rows[] = {{"OfflineOreCaption", LabelIndex::OfflineOre, "OfflineOreText", &manager.offlineOreTxt},
+  const Row list[] = {{"OfflineOreCaption", LabelIndex::OfflineOre, "OfflineOreText", &manager.offlineOreTxt},
                       {"OfflineGoldCaption", LabelIndex::OfflineGold, "OfflineGoldText", &manager.offlineGoldTxt},
                       {"OfflineXpCaption", LabelIndex::OfflineExp, "OfflineXpText", &manager.offlineXpTxt},
                       {"OfflineTimeCaption", LabelIndex::OfflineTimeCounted, "OfflineTimeText", &manager.offlineTimeTxt}};
-  float y = 88;
-  for (const Row& r : rows) {
-    ctx.labels.Bind(kit::Label(card, r.caption, {28, y, 200, 40}, "", 20, kit::kTextDim, engine::HAlign::Left), r.index);
-    engine::Text& v = kit::Label(card, r.value, {210, y, 222, 40}, "0", 24, kit::kText, engine::HAlign::Right);
+  float y = 0;
+  for (const Row& r : list) {
+    ctx.labels.Bind(kit::Label(rows, r.caption, {28, y, 220, 44}, "", 19, kit::kTextDim, engine::HAlign::Left), r.index);
+    engine::Text& v = kit::Label(rows, r.value, {240, y, 212, 44}, "0", 22, kit::kText, engine::HAlign::Right);
     v.bold = true;
     *r.field = &v;
     y += 52;
   }
-  engine::Button& close = kit::ButtonWithText(card, "OfflineClose", {130, 312, 200, 60}, "", kit::kAccent, 24);
+  engine::Text& details = kit::Label(card, "WelcomeDetails", {24, 330, 432, 270}, "", 16, kit::kText, engine::HAlign::Left);
+  details.vAlign = engine::VAlign::Top;
+  welcome.details = &details;
+  engine::Button& close = kit::ButtonWithText(card, "OfflineClose", {140, 616, 200, 60}, "", kit::kAccent, 24);
   ctx.labels.Bind(*kit::Caption(close), LabelIndex::OfflineContinue);
   return panel;
 }

@@ -12,6 +12,7 @@
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/ResumeWork.h"
+#include "game/session/WelcomeBack.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/AddBtnToggle.h"
@@ -82,6 +83,7 @@ void Player::StartGame() {
   LoadOffline();
   // The deposits restore and settle their own records, from the restored progress.
   for (engine::SceneObject* top : GetWorld().Roots()) top->Broadcast("StartRuning");
+  WelcomeBack::After(PlayerStats::stats->tempoTotalOffline, true);
 }
 
 void Player::LoadOffline() {
@@ -92,6 +94,7 @@ void Player::LoadOffline() {
   stats.Load();
   autoSell = stats.autoSell;
   const std::string left = stats.oQueEstavaMinerando;
+  WelcomeBack::Before();  // the restored game, before the time away is settled
   DefinicoesGerais::LoadOfflineActivity();
   resumed = ResumeWork(*this, left);
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);

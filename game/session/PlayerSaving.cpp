@@ -12,6 +12,7 @@
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/session/Player.h"
+#include "game/session/WelcomeBack.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SaveLoad.h"
@@ -68,6 +69,7 @@ void Player::OnFocusGained() {
   const int32_t away = DefinicoesGerais::TimeOffline(left);
   if (away < 10) return;
   stats->SetWhenGotOffline(left);  // the settlement counts its time from here
+  WelcomeBack::Before();
   const std::string summary = DefinicoesGerais::AtividadeOffline();
   // The settlement consumes the stored action, but the action goes on running: the next
   // save must store it, or a later absence would credit nothing.
@@ -76,6 +78,7 @@ void Player::OnFocusGained() {
   if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
   engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
   PostOfflineResult(summary);
+  WelcomeBack::After(away, false);
 }
 
 void Player::OnDestroy() {

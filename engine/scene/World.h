@@ -35,6 +35,9 @@ struct PhysicsHooks {
 /// The one world of the running game (tests may make their own; the newest is Current).
 /// Frame order: clocks, OnStart of new components, fixed steps (0.02 s each), OnUpdate,
 /// routines, then the end of the frame: removals (OnDestroy), then a requested scene load.
+/// The components a frame visits (those of active objects with frame behaviour or routines)
+/// are kept in a list between frames and rebuilt after a change of the tree, so a frame
+/// costs what its working components do, not what the tree holds.
 class World {
  public:
   World();

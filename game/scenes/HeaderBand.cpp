@@ -57,7 +57,7 @@ Skill skillBlock(engine::SceneObject& band, const std::string& name, float x, fl
 void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
   band.AddComponent<engine::Image>().color = kit::kPanelDark;
 
-  icon(band, "GoldIcon", "UI/coin", {10, 25, 40, 40});
+  icon(band, "GoldIcon", "Ui/coin", {10, 25, 40, 40});
   engine::Text& gold = kit::Label(band, "GoldText", {56, 20, 104, 50}, "0", 28, kit::kText, engine::HAlign::Left);
   gold.bold = true;
   gold.wrap = false;
@@ -80,5 +80,5 @@ void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
 
   engine::SceneObject& settings = kit::Panel(band, "SettingsButton", {476, 19, 54, 54}, kit::kButton, 14);
   settings.AddComponent<engine::Button>();
-  icon(settings, "SettingsIcon", "UI/settings", {7, 7, 40, 40});
+  icon(settings, "SettingsIcon", "Ui/settings", {7, 7, 40, 40});
 }

@@ -212,18 +212,18 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& bagTabs = strip("BagSubTabs");
   using Sub = MainNavigation::SubTab;
   nav.tabs = {
-      {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, "UI/tab_mine", ctx.labels), {}, {Sub{{}, mining}}},
-      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, "UI/tab_smithy", ctx.labels), smithyTabs,
+      {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, "Ui/tab_mine", ctx.labels), {}, {Sub{{}, mining}}},
+      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, "Ui/tab_smithy", ctx.labels), smithyTabs,
        {Sub{subTabButton(smithyTabs, "SubTabSmelt", 0, 3, LabelIndex::SubTabSmelt, ctx.labels), smelt},
         Sub{subTabButton(smithyTabs, "SubTabForge", 1, 3, LabelIndex::SubTabForge, ctx.labels), forge},
         Sub{subTabButton(smithyTabs, "SubTabRefine", 2, 3, LabelIndex::SubTabRefine, ctx.labels), refine}}},
-      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, "UI/tab_hero", ctx.labels), heroTabs,
+      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, "Ui/tab_hero", ctx.labels), heroTabs,
        {Sub{subTabButton(heroTabs, "SubTabAttributes", 0, 2, LabelIndex::SubTabAttributes, ctx.labels), status},
         Sub{subTabButton(heroTabs, "SubTabEquipment", 1, 2, LabelIndex::TabEquipment, ctx.labels), equipment}}},
-      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, "UI/tab_bag", ctx.labels), bagTabs,
+      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, "Ui/tab_bag", ctx.labels), bagTabs,
        {Sub{subTabButton(bagTabs, "SubTabInventory", 0, 2, LabelIndex::TabInventory, ctx.labels), inventory},
         Sub{subTabButton(bagTabs, "SubTabStatistics", 1, 2, LabelIndex::TabStatistics, ctx.labels), statistics}}},
-      {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, "UI/tab_map", ctx.labels), {}, {Sub{{}, map}}},
+      {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, "Ui/tab_map", ctx.labels), {}, {Sub{{}, map}}},
   };
 
   BuildOverlays(ctx);

@@ -273,6 +273,7 @@ enum : int {
   WelcomeAway,
   WelcomeCounted,
   WelcomeCapHint,
+  ClockWentBack,
 
   kCount  ///< the number of entries the label table must have
 };

@@ -102,6 +102,8 @@ void Player::LoadOffline() {
   for (auto& o : activateOnStart)
     if (engine::SceneObject* part = o.Get()) part->SetActive(true);
   PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
+  if (stats.clockWentBack)
+    if (UiTranslator* t = UiTranslator::translator.Get()) ControlInfField::Post(t->GetMessage(LabelIndex::ClockWentBack));
   RefreshStatusPanel();
 }
 

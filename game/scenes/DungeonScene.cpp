@@ -266,7 +266,8 @@ SceneObject& buildHero(SceneObject& root) {
   anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
                 clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
   anim.rules = {engine::AnimationRule{"andando", "Speed", engine::AnimationRule::When::Greater, 0.01f}};
-  floating(hero);
+  // Bumps from monsters die down at once: the hero walks by displacement, not by its speed.
+  floating(hero).linearDamping = 12;
   auto& body = hero.AddComponent<engine::CircleCollider2D>();
   body.radius = 0.4f;
   body.density = 25;  // monsters bump into the hero rather than shove it around
@@ -292,7 +293,7 @@ SceneObject& buildHero(SceneObject& root) {
   SceneObject& hitArea = hero.CreateChild("AreaDano");
   auto& area = hitArea.AddComponent<engine::BoxCollider2D>();
   area.isTrigger = true;
-  area.size = {0.8f, 1.2f};
+  area.size = {0.9f, 1.6f};
   hitArea.AddComponent<ControleStatus>();
   return hero;
 }
@@ -379,6 +380,7 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   (void)world;
   // Monsters left alive on an earlier visit are gone with their scene.
   SpawnMobs::quantidadeMobsTela = 0;
+  SpawnMobs::abatidos = 0;
 
   SceneObject& camera = root.CreateChild("Main Camera");
   auto& cam = camera.AddComponent<engine::Camera>();

@@ -224,6 +224,11 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
     p.parentPosition = camera;
     p.posIncial = l.start;
     p.parallaxEffect = l.effect;
+    if (l.effect > 0.8f) {  // one moon, far away: it hardly moves
+      SceneObject& moon = layer.CreateChild("Lua");
+      moon.localPosition = {-5.9f, -0.4f};
+      sprite(moon, "Dungeon/moon", {1.1f, 1.1f}, l.order + 1);
+    }
     for (int i = -6; i <= 5; ++i) {
       SceneObject& t = layer.CreateChild(std::string(l.name) + std::to_string(i + 6));
       t.localPosition = {static_cast<float>(i) * 6, -3.5f};

@@ -119,13 +119,15 @@ class SpecialAttack : public engine::Cloneable<SpecialAttack> {
   }
 };
 
-// Space fires the special attack, Shift raises the off hand.
+// Space fires the special attack, Shift raises the off hand; Esc (a phone's back button)
+// goes back to the game, as the "Main" control does.
 class DungeonKeys : public engine::Cloneable<DungeonKeys> {
  public:
   void OnKey(engine::Key key, bool down) override {
     if (!down) return;
     if (key == engine::Key::Space) SpecialAttack::Fire(GetWorld());
     if (key == engine::Key::Shift) raiseOffHand(GetWorld());
+    if (key == engine::Key::Escape) GetWorld().LoadScene(SceneLoader::TargetFor("Main"));
   }
 };
 

@@ -7,4 +7,5 @@ void RegisterGameCommands() {
   RegisterSmithyCommands();
   RegisterServicesCommands();
   RegisterMiningCommands();
+  RegisterDungeonCommands();
 }

@@ -10,3 +10,4 @@ void RegisterSmithyCommands();    // SmithyCommands.cpp
 /// The games service's commands (ServicesCommands.cpp).
 void RegisterServicesCommands();
 void RegisterMiningCommands();    // MiningCommands.cpp
+void RegisterDungeonCommands();   // DungeonCommands.cpp

@@ -64,5 +64,6 @@ void ControleMob::RemoveVida(float x) {
   if (vida <= 0) {
     GetWorld().Destroy(Object());
     SpawnMobs::RemoverMob();
+    ++SpawnMobs::abatidos;
   }
 }

@@ -11,6 +11,8 @@ class SpawnMobs : public engine::Cloneable<SpawnMobs> {
   std::shared_ptr<engine::SceneObject> mobs;  ///< the monster template
   /// Monsters spawned and not yet killed, shared by every spawner.
   static inline int32_t quantidadeMobsTela = 0;
+  /// Monsters killed since the dungeon scene started (the fight's tally).
+  static inline int32_t abatidos = 0;
   float timeToSpawn = 2;
   float timeSinceLastSpawn = 0;
 

@@ -119,13 +119,15 @@ class SpecialAttack : public engine::Cloneable<SpecialAttack> {
   }
 };
 
-// Space fires the special attack, Shift raises the off hand.
+// Space fires the special attack, Shift raises the off hand; Esc (a phone's back button)
+// goes back to the game, as the "Main" control does.
 class DungeonKeys : public engine::Cloneable<DungeonKeys> {
  public:
   void OnKey(engine::Key key, bool down) override {
     if (!down) return;
     if (key == engine::Key::Space) SpecialAttack::Fire(GetWorld());
     if (key == engine::Key::Shift) raiseOffHand(GetWorld());
+    if (key == engine::Key::Escape) GetWorld().LoadScene(SceneLoader::TargetFor("Main"));
   }
 };
 
@@ -224,6 +226,11 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
     p.parentPosition = camera;
     p.posIncial = l.start;
     p.parallaxEffect = l.effect;
+    if (l.effect > 0.8f) {  // one moon, far away: it hardly moves
+      SceneObject& moon = layer.CreateChild("Lua");
+      moon.localPosition = {-5.9f, -0.4f};
+      sprite(moon, "Dungeon/moon", {1.1f, 1.1f}, l.order + 1);
+    }
     for (int i = -6; i <= 5; ++i) {
       SceneObject& t = layer.CreateChild(std::string(l.name) + std::to_string(i + 6));
       t.localPosition = {static_cast<float>(i) * 6, -3.5f};
@@ -266,7 +273,8 @@ SceneObject& buildHero(SceneObject& root) {
   anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
                 clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
   anim.rules = {engine::AnimationRule{"andando", "Speed", engine::AnimationRule::When::Greater, 0.01f}};
-  floating(hero);
+  // Bumps from monsters die down at once: the hero walks by displacement, not by its speed.
+  floating(hero).linearDamping = 12;
   auto& body = hero.AddComponent<engine::CircleCollider2D>();
   body.radius = 0.4f;
   body.density = 25;  // monsters bump into the hero rather than shove it around
@@ -292,7 +300,7 @@ SceneObject& buildHero(SceneObject& root) {
   SceneObject& hitArea = hero.CreateChild("AreaDano");
   auto& area = hitArea.AddComponent<engine::BoxCollider2D>();
   area.isTrigger = true;
-  area.size = {0.8f, 1.2f};
+  area.size = {0.9f, 1.6f};
   hitArea.AddComponent<ControleStatus>();
   return hero;
 }
@@ -379,6 +387,7 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   (void)world;
   // Monsters left alive on an earlier visit are gone with their scene.
   SpawnMobs::quantidadeMobsTela = 0;
+  SpawnMobs::abatidos = 0;
 
   SceneObject& camera = root.CreateChild("Main Camera");
   auto& cam = camera.AddComponent<engine::Camera>();

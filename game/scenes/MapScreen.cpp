@@ -23,6 +23,7 @@ using engine::SceneObject;
 
 constexpr float kPixelsPerCell = 100;
 constexpr engine::Color kSea{0.13f, 0.33f, 0.52f, 1};
+constexpr int kSeaCells = 12;  // the grid reaches this many cells from the base each way
 
 // A template: a sprite of one cell with its key string.
 std::shared_ptr<SceneObject> tile(const char* name, const char* tag, const char* picture, float size = 1, int order = 0) {
@@ -64,6 +65,18 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   camera.halfHeight = 556 / (2 * kPixelsPerCell);
   camera.background = kSea;
   window.camera = &camera;
+
+  // The sea's grid, one cell per unit, under everything the map places.
+  SceneObject& sea = view.CreateChild("Mar");
+  const engine::PictureRef wave = engine::LoadPicture("Map/sea");
+  for (int y = -kSeaCells; y <= kSeaCells; ++y)
+    for (int x = -kSeaCells; x <= kSeaCells; ++x) {
+      SceneObject& cell = sea.CreateChild("MarCelula");
+      cell.localPosition = {static_cast<float>(x), static_cast<float>(y)};
+      auto& s = cell.AddComponent<engine::Sprite>();
+      s.picture = wave;
+      s.order = -1;
+    }
 
   SceneObject& mapObject = view.CreateChild("Map");
   auto& map = mapObject.AddComponent<CreateMap>();

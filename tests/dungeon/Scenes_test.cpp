@@ -61,6 +61,31 @@ TEST_F(GameScenes, TheDungeonStartsItsCountAfreshAndSpawns) {
   EXPECT_NE(world.Find("Mao2")->FindChild("Escudo"), nullptr);
 }
 
+TEST_F(GameScenes, DungeonKeysFireRaiseAndLeave) {
+  ASSERT_TRUE(world.LoadSceneNow("Dungeon"));
+  world.Step(1.0 / 60);
+  world.KeyEvent(engine::Key::Space, true);
+  world.KeyEvent(engine::Key::Space, false);
+  EXPECT_NE(world.Find("AtaqueEspecial(Clone)"), nullptr);
+  world.KeyEvent(engine::Key::Shift, true);
+  EXPECT_TRUE(world.Find("Mao2")->Shown());
+  world.KeyEvent(engine::Key::Escape, true);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(world.SceneName(), "MainSceneAtualizacao");
+}
+
+TEST(ShippedArt, EveryMapAndDungeonPictureIsThere) {
+  engine::SetAssetsDir(FORJARIA_ASSETS_DIR);
+  for (const char* path :
+       {"Map/island_grass", "Map/island_sand", "Map/island_water", "Map/base", "Map/lock", "Map/tree", "Map/rock",
+        "Map/arrow_up", "Map/arrow_down", "Map/arrow_left", "Map/arrow_right", "Dungeon/hero_idle0",
+        "Dungeon/hero_idle1", "Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3",
+        "Dungeon/sword", "Dungeon/sword_swing0", "Dungeon/sword_swing1", "Dungeon/sword_swing2", "Dungeon/shield",
+        "Dungeon/buckler", "Dungeon/monster0", "Dungeon/monster1", "Dungeon/special", "Dungeon/bone",
+        "Dungeon/bg_far", "Dungeon/bg_near", "Dungeon/floor", "Dungeon/moon", "Dungeon/icon_special"})
+    EXPECT_NE(engine::LoadPicture(path), nullptr) << path;
+}
+
 TEST_F(GameScenes, BackFromTheDungeonTheGameStartsByItself) {
   ASSERT_TRUE(world.LoadSceneNow("MainSceneAtualizacao"));
   world.Step(1.0 / 60);

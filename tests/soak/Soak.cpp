@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/GameCommands.h"
 #include "backends/headless/Driver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
 #include "game/scenes/GameScenes.h"
+#include "game/session/Backups.h"
 #include "game/session/Player.h"
 #include "tests/soak/SoakChecks.h"
 
@@ -210,6 +212,8 @@ class Soak {
       Restart();
     } else if (r < 0.96) {
       SwitchScene();
+    } else if (r < 0.966) {
+      Replace();
     } else if (r < 0.985) {
       static const char* keys[] = {"Escape", "1", "2", "3", "4", "5", "Left", "Right", "Up", "Down", "Space", "Shift"};
       Do(std::string("key ") + keys[rng_() % std::size(keys)]);
@@ -238,6 +242,27 @@ class Soak {
     }
     ++presses_;
     Do("click " + usable[rng_() % usable.size()]);
+  }
+
+  // A rare step that replaces the game through the driver: a save text exported earlier
+  // is imported, or a backup restored. The checks then start again from what came in.
+  void Replace() {
+    const fs::path text = o_.dir / "export.txt";
+    if (!Started()) return;
+    if (!fs::exists(text) || Chance(0.5)) {
+      Do("export " + text.string());
+      return;
+    }
+    ++wipes_;
+    if (Chance(0.5)) {
+      Do("import " + text.string());
+    } else {
+      const size_t n = Backups::List(*world_).size();
+      if (n == 0) return;
+      Do("restore-backup " + std::to_string(1 + rng_() % n));
+    }
+    fresh_ = true;
+    ReadBackCheck("after a replacement");
   }
 
   void Restart() {
@@ -327,6 +352,7 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameCommands();
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

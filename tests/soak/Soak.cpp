@@ -35,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
 #include "game/scenes/GameScenes.h"
 #include "game/session/Backups.h"
 #include "game/session/Player.h"
@@ -138,12 +139,14 @@ class Soak {
   // Paths of the controls shown and interactable now, as the driver finds them.
   std::vector<std::string> Controls() {
     std::vector<std::string> found;
+    lists_.clear();
     const auto walk = [&](const auto& self, engine::SceneObject& o, const std::string& path) -> void {
       if (o.IsDestroyed() || !o.Shown() || !o.Active()) return;
       const std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
       const auto* button = o.GetComponent<engine::Button>();
       const auto* toggle = o.GetComponent<engine::Toggle>();
       const bool usable = (button && button->interactable) || (toggle && toggle->interactable);
+      if (o.GetComponent<engine::VerticalList>() && world_->FindByPath(here) == &o) lists_.push_back(here);
       // A name shared along the way would lead the driver elsewhere; a control something
       // covers is out of the player's reach.
       if (usable && world_->FindByPath(here) == &o && Reachable(o)) found.push_back(here);
@@ -224,6 +227,12 @@ class Soak {
 
   void Press() {
     std::vector<std::string> controls = Controls();
+    if (!lists_.empty() && Chance(0.05)) {
+      std::ostringstream line;
+      line << "scroll \"" << lists_[rng_() % lists_.size()] << "\" " << static_cast<int>(Uniform(-900, 900));
+      Do(line.str());
+      return;
+    }
     std::vector<std::string> usable;
     for (const auto& c : controls) {
       controls_.insert(c);
@@ -345,6 +354,7 @@ class Soak {
   uint64_t steps_ = 0, lines_ = 0, presses_ = 0, restarts_ = 0, saves_ = 0, wipes_ = 0;
   size_t logRead_ = 0;
   std::set<std::string> controls_;
+  std::vector<std::string> lists_;  // scrolling lists shown, found with the controls
   std::deque<std::string> recent_;
   std::vector<std::string> faults_;
 };

@@ -322,6 +322,7 @@ class Soak {
     if (started != wasStarted_) fresh_ = true;
     wasStarted_ = started;
     for (const auto& f : soak::CheckState(gold_, fresh_)) faults_.push_back(f);
+    for (const auto& f : soak::CheckDeposits()) faults_.push_back(f);
     fresh_ = false;
     ScanLog();
   }

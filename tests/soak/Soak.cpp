@@ -69,7 +69,8 @@ class Soak {
     store_ = o.dir / "prefs.sqlite";
     logPath_ = o.dir / "soak.log";
     engine::log::SetStderr(false);
-    engine::log::OpenFile(logPath_);
+    // One file that never rotates, so that every line is read once.
+    engine::log::OpenFile(logPath_, uint64_t{1} << 40, 1);
     utc_ = *engine::ParseUtc("2026-06-01T08:00:00Z");
   }
 
@@ -329,6 +330,8 @@ class Soak {
 
   // Error lines written to the log since the last look.
   void ScanLog() {
+    std::error_code ec;
+    if (fs::file_size(logPath_, ec) < logRead_) logRead_ = 0;  // started again
     std::ifstream in(logPath_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(logRead_));
     std::string line;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/GameCommands.h"
 #include "backends/headless/Driver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -34,7 +35,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
 #include "game/scenes/GameScenes.h"
+#include "game/session/Backups.h"
 #include "game/session/Player.h"
 #include "tests/soak/SoakChecks.h"
 
@@ -66,7 +69,8 @@ class Soak {
     store_ = o.dir / "prefs.sqlite";
     logPath_ = o.dir / "soak.log";
     engine::log::SetStderr(false);
-    engine::log::OpenFile(logPath_);
+    // One file that never rotates, so that every line is read once.
+    engine::log::OpenFile(logPath_, uint64_t{1} << 40, 1);
     utc_ = *engine::ParseUtc("2026-06-01T08:00:00Z");
   }
 
@@ -136,12 +140,14 @@ class Soak {
   // Paths of the controls shown and interactable now, as the driver finds them.
   std::vector<std::string> Controls() {
     std::vector<std::string> found;
+    lists_.clear();
     const auto walk = [&](const auto& self, engine::SceneObject& o, const std::string& path) -> void {
       if (o.IsDestroyed() || !o.Shown() || !o.Active()) return;
       const std::string here = path.empty() ? o.Name() : path + "/" + o.Name();
       const auto* button = o.GetComponent<engine::Button>();
       const auto* toggle = o.GetComponent<engine::Toggle>();
       const bool usable = (button && button->interactable) || (toggle && toggle->interactable);
+      if (o.GetComponent<engine::VerticalList>() && world_->FindByPath(here) == &o) lists_.push_back(here);
       // A name shared along the way would lead the driver elsewhere; a control something
       // covers is out of the player's reach.
       if (usable && world_->FindByPath(here) == &o && Reachable(o)) found.push_back(here);
@@ -210,6 +216,8 @@ class Soak {
       Restart();
     } else if (r < 0.96) {
       SwitchScene();
+    } else if (r < 0.966) {
+      Replace();
     } else if (r < 0.985) {
       static const char* keys[] = {"Escape", "1", "2", "3", "4", "5", "Left", "Right", "Up", "Down", "Space", "Shift"};
       Do(std::string("key ") + keys[rng_() % std::size(keys)]);
@@ -220,6 +228,12 @@ class Soak {
 
   void Press() {
     std::vector<std::string> controls = Controls();
+    if (!lists_.empty() && Chance(0.05)) {
+      std::ostringstream line;
+      line << "scroll \"" << lists_[rng_() % lists_.size()] << "\" " << static_cast<int>(Uniform(-900, 900));
+      Do(line.str());
+      return;
+    }
     std::vector<std::string> usable;
     for (const auto& c : controls) {
       controls_.insert(c);
@@ -238,6 +252,27 @@ class Soak {
     }
     ++presses_;
     Do("click " + usable[rng_() % usable.size()]);
+  }
+
+  // A rare step that replaces the game through the driver: a save text exported earlier
+  // is imported, or a backup restored. The checks then start again from what came in.
+  void Replace() {
+    const fs::path text = o_.dir / "export.txt";
+    if (!Started()) return;
+    if (!fs::exists(text) || Chance(0.5)) {
+      Do("export " + text.string());
+      return;
+    }
+    ++wipes_;
+    if (Chance(0.5)) {
+      Do("import " + text.string());
+    } else {
+      const size_t n = Backups::List(*world_).size();
+      if (n == 0) return;
+      Do("restore-backup " + std::to_string(1 + rng_() % n));
+    }
+    fresh_ = true;
+    ReadBackCheck("after a replacement");
   }
 
   void Restart() {
@@ -288,12 +323,15 @@ class Soak {
     if (started != wasStarted_) fresh_ = true;
     wasStarted_ = started;
     for (const auto& f : soak::CheckState(gold_, fresh_)) faults_.push_back(f);
+    for (const auto& f : soak::CheckDeposits()) faults_.push_back(f);
     fresh_ = false;
     ScanLog();
   }
 
   // Error lines written to the log since the last look.
   void ScanLog() {
+    std::error_code ec;
+    if (fs::file_size(logPath_, ec) < logRead_) logRead_ = 0;  // started again
     std::ifstream in(logPath_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(logRead_));
     std::string line;
@@ -320,6 +358,7 @@ class Soak {
   uint64_t steps_ = 0, lines_ = 0, presses_ = 0, restarts_ = 0, saves_ = 0, wipes_ = 0;
   size_t logRead_ = 0;
   std::set<std::string> controls_;
+  std::vector<std::string> lists_;  // scrolling lists shown, found with the controls
   std::deque<std::string> recent_;
   std::vector<std::string> faults_;
 };
@@ -327,6 +366,7 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGameCommands();
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -1,9 +1,12 @@
 #include "tests/soak/SoakChecks.h"
 
 #include <limits>
+#include <map>
 
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
+#include "game/mining/ManageActionBoxes.h"
+#include "game/mining/ManageActions.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SerializeObjects.h"
@@ -115,6 +118,48 @@ std::vector<std::string> CheckStoreReadsBack() {
   PlayerStats record;
   if (!engine::json::Overwrite(record, stats)) out.push_back("\"jsonStats\" does not read back");
   Compare("restored \"jsonStats\"", stats, engine::json::ToText(record), out);
+  return out;
+}
+
+std::vector<std::string> CheckDeposits() {
+  std::vector<std::string> out;
+  engine::World* world = engine::World::Current();
+  if (!world) return out;
+  const ManageActionBoxes* boxes = nullptr;
+  std::vector<const ManageActions*> workers;
+  const auto walk = [&](const auto& self, engine::SceneObject& o) -> void {
+    if (o.IsDestroyed() || o.PendingDestroy()) return;  // removed at the end of the frame
+    if (const auto* m = o.GetComponent<ManageActionBoxes>(); m && !boxes) boxes = m;
+    if (const auto* w = o.GetComponent<ManageActions>()) workers.push_back(w);
+    for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i));
+  };
+  for (engine::SceneObject* root : world->Roots()) walk(walk, *root);
+  if (!boxes || !boxes->Running()) return out;
+  const auto& records = boxes->actionStats.actionsDisponiveis;
+  std::map<std::string, const IndividualActionStats*> byCode;
+  for (const auto& r : records) {
+    if (!byCode.emplace(r.uniqueCode, &r).second) out.push_back("two deposit records share the code " + r.uniqueCode);
+    if (r.quantidade < 0) out.push_back("deposit " + r.uniqueCode + " holds " + std::to_string(r.quantidade));
+  }
+  std::map<std::string, int> shown;
+  for (const ManageActions* w : workers) {
+    if (w->uniqueCode.empty()) continue;  // a template's worker
+    if (++shown[w->uniqueCode] == 2) out.push_back("two deposit panels for " + w->uniqueCode);
+    const auto it = byCode.find(w->uniqueCode);
+    if (it == byCode.end()) {
+      out.push_back("the deposit panel " + w->uniqueCode + " has no record");
+      continue;
+    }
+    const IndividualActionStats& r = *it->second;
+    if (r.oreKey != w->oreKey)
+      out.push_back("deposit " + r.uniqueCode + ": record ore " + r.oreKey + ", panel " + w->oreKey);
+    if (r.quantidade != w->oreRemaining)
+      out.push_back("deposit " + r.uniqueCode + ": record holds " + std::to_string(r.quantidade) + ", panel " +
+                    std::to_string(w->oreRemaining));
+    if (const engine::TextBase* t = w->qtdRemainingTxt.Get();
+        t && !t->text.empty() && t->text != std::to_string(w->oreRemaining))
+      out.push_back("deposit " + r.uniqueCode + " shows " + t->text + " left of " + std::to_string(w->oreRemaining));
+  }
   return out;
 }
 

@@ -28,6 +28,10 @@ std::vector<std::string> CheckStoreMatchesMemory();
 /// give back exactly the text it was restored from.
 std::vector<std::string> CheckStoreReadsBack();
 
+/// Faults found comparing the deposit records with their panels: every live deposit worker
+/// has its record (one per code), with the same ore and what is left of it, and shows that.
+std::vector<std::string> CheckDeposits();
+
 /// The texts of the inventory's three maps and of the player record, as memory holds them.
 std::string MemoryTexts();
 

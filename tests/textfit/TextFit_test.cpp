@@ -126,6 +126,7 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
   engine::SetSystemLanguageOverride(GetParam());
   engine::World world;
   world.GetClocks().SetManualRealTime(true);
+  world.GetRandom().Seed(20261223);  // the same researched deposit each run
   RegisterGameScenes(world);
   ASSERT_TRUE(world.LoadSceneNow("MainScene"));
   world.Step(0.25);

@@ -5,12 +5,18 @@
 #include "engine/ui/Text.h"
 #include "game/crafting/Linha.h"
 #include "game/crafting/SetForgingEquipamento.h"
+#include "game/l10n/LanguageSwitch.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/rules/ResourcesLoader.h"
 #include "game/state/PlayerStats.h"
 
 namespace {
 constexpr float kRefreshSeconds = 1.0f;
+}
+
+void CreateEquipamentoForging::OnCreate() {
+  // A language switch renames the rows, as the smithing list does.
+  Listen(LanguageSwitch::kMessage, [this](const std::any&) { LanguageSwitch::RenameRows(equipamentoCriadas); });
 }
 
 void CreateEquipamentoForging::OnStart() { CreateEquip(); }

@@ -22,6 +22,7 @@ class CreateEquipamentoForging : public engine::Cloneable<CreateEquipamentoForgi
   void CheckEquip();
   void InstanciarObj(const std::string& key);
 
+  void OnCreate() override;
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;

@@ -198,7 +198,6 @@ enum : int {
   KeptAsideNone,
   KeptAsideHint,
   DeleteSaveHint,
-  DeleteSaveCancel,
   LeaderboardTitle,
   BoardTotalGold,
   BoardMiningLevels,
@@ -217,7 +216,6 @@ enum : int {
   BannerTip8,
   BannerTipLast = BannerTip8,
   BannerBandTitle,
-  DeleteSaveTitle,
   // Main screen: header, feed, confirmation panel, attribute panel
   HeaderMiningLevel,
   HeaderSmithingLevel,

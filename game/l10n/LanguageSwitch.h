@@ -13,8 +13,12 @@
 // scene after the renaming: a component that keeps names answers it
 // (Listen("LanguageChanged", ...)) and renames them from their item codes.
 
+#include <map>
 #include <string>
 
+#include "engine/scene/SceneObject.h"
+
+class ManageActionBoxes;
 class NewInventario;
 class PlayerStats;
 
@@ -27,6 +31,13 @@ inline constexpr const char* kMessage = "LanguageChanged";
 std::string NameOf(const std::string& code, int grade);
 /// Renames the inventory's entries and the equipped tool into stats.language.
 void RenameHeldItems(NewInventario& inventory, PlayerStats& stats);
+/// Renames the slot manager's deposit records (the offline settlement adds ore under their
+/// names) and the titles of the deposit panels shown, into the current language. The slot
+/// manager calls it when it hears "LanguageChanged".
+void RenameDeposits(ManageActionBoxes& boxes);
+/// Renames rows of a crafting list (item code -> row; the row's first text is the name)
+/// into the current language. The forging list calls it when it hears "LanguageChanged".
+void RenameRows(const std::map<std::string, engine::ObjectRef>& rows);
 /// Sends "LanguageChanged" with stats.language to every object of the scene.
 void Announce(PlayerStats& stats);
 /// RenameHeldItems on the record's inventory, then Announce.

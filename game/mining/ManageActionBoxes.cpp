@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
+#include "game/l10n/LanguageSwitch.h"
 #include "game/mining/ManageActions.h"
 #include "game/mining/MiningFeed.h"
 #include "game/mining/ManageActionBoxesBuy.h"
@@ -39,6 +40,7 @@ void setFormatted(engine::TextBase* t, int64_t v) {
 void ManageActionBoxes::OnCreate() {
   Listen("StartRuning", [this](const std::any&) { StartRuning(); });
   Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
+  Listen(LanguageSwitch::kMessage, [this](const std::any&) { LanguageSwitch::RenameDeposits(*this); });
   // The autosave: the records are written with the rest of the game.
   Listen("SaveMoment", [this](const std::any&) { Store(); });
   // A deleted or replaced game: nothing of its deposits stays to be written back.

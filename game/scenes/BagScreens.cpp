@@ -2,6 +2,7 @@
 // lifetime totals.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,22 @@ using engine::Text;
 
 constexpr float kLineH = 20;  // one line of the columns' 16 px text
 
+// Lines of a column as drawn: a long entry wraps in the column (DejaVu Sans at 16 px is
+// under 9.5 px a character, digits included), so it counts for the lines it takes.
+constexpr float kColumnW = 246, kCharW = 9.5f;
+int64_t drawnLines(const std::string& text) {
+  int64_t n = 0;
+  size_t start = 0;
+  while (true) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    int64_t chars = 0;
+    for (size_t i = start; i < end; ++i) chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    n += std::max<int64_t>(1, static_cast<int64_t>(std::ceil(static_cast<float>(chars) * kCharW / kColumnW)));
+    if (end >= text.size()) return n;
+    start = end + 1;
+  }
+}
+
 // Grows the columns' row with their text, so the list scrolls over a long inventory.
 class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
  public:
@@ -28,7 +45,7 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
   float minHeight = 0;
   void OnUpdate() override {
     if (!Object().ShownInHierarchy()) return;
-    auto lines = [](Text* t) { return t ? std::count(t->text.begin(), t->text.end(), '\n') + 1 : 0; };
+    auto lines = [](Text* t) { return t ? drawnLines(t->text) : 0; };
     const auto n = std::max(lines(left.Get()), lines(right.Get()));
     if (engine::UiRect* r = row.Get()) {
       const float h = std::max(minHeight, static_cast<float>(n) * kLineH + 12);

@@ -34,8 +34,8 @@ std::shared_ptr<SceneObject> entryTemplate() {
     bg.cornerRadius = 12;
   }
   entry->AddComponent<engine::Button>();
-  ItemIcon::AddElements(*entry, {{14, 12, 64, 64}, {330, 10, 90, 32}, {96, 10, 234, 32}, 20, 22, engine::HAlign::Left});
-  kit::Label(*entry, "Bonus", {96, 46, 264, 28}, "", 17, kit::kTextDim, engine::HAlign::Left).wrap = false;
+  ItemIcon::AddElements(*entry, {{14, 12, 64, 64}, {330, 10, 90, 32}, {96, 10, 234, 32}, 20, 20, engine::HAlign::Left});
+  kit::Label(*entry, "Bonus", {96, 46, 264, 28}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
   kit::Label(*entry, "Quantity", {364, 46, 56, 28}, "", 18, kit::kText, engine::HAlign::Right).wrap = false;
   return entry;
 }

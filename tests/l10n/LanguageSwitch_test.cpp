@@ -10,7 +10,11 @@
 #include "game/l10n/LanguageSwitch.h"
 #include "game/l10n/Translator.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/mining/ActionStats.h"
+#include "game/mining/ManageActionBoxes.h"
+#include "game/mining/ManageActions.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/scenes/MainNavigation.h"
 #include "tests/session/SessionFixture.h"
 #include "tests/support/GameFixture.h"
 
@@ -88,6 +92,18 @@ TEST_F(LanguageSwitch_, StopsSmithingClearsTheStoredActionHidesSkillsAndRelabels
   EXPECT_EQ(stats().oQueEstavaMinerando, "");
   EXPECT_FALSE(skills.Shown());
   EXPECT_EQ(caption(world, "TabMine"), "Mina");
+  // The crafting rows (built in English at the start) follow once shown.
+  auto row = [&](const char* list, const char* code) {
+    engine::SceneObject* o = world.Find(list);
+    o = o ? o->FindInTree(code) : nullptr;
+    return o && o->ChildCount() ? o->GetComponentInTree<engine::Text>()->text : "(none)";
+  };
+  MainNavigation::instance->OpenSubTab(1, 0);
+  world.Step(0.25);
+  EXPECT_EQ(row("SmithingList", "B0"), "Barra de Bronze");
+  MainNavigation::instance->OpenSubTab(1, 1);
+  world.Step(0.25);
+  EXPECT_EQ(row("ForgingList", "E0"), "Adaga de Bronze");
   // Nothing runs any more, and the display says so.
   world.Advance(30);
   EXPECT_EQ(inventario().qtdItem("Cobre"), 40);
@@ -125,8 +141,20 @@ TEST_F(LanguageSwitch_, TheStartRelabelsInTheStoredLanguageWithoutStoppingWork) 
 }
 
 TEST_F(LanguageSwitch_, HeldItemsFollowTheLanguageThroughSmithingAndARestart) {
+  // A copper deposit, stored as an English game left it.
+  store().SetString("actionStats", ActionStats::ToStoredText({IndividualActionStats("d1", "M0", "Copper", 500, 1, 1)}));
+  store().SetString("jsonStats", R"({"lastUpdate":"20"})");
   PressStart();
   world.Step(0.25);
+  auto deposits = [&]() -> std::vector<IndividualActionStats>& {
+    return world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->actionStats.actionsDisponiveis;
+  };
+  auto depositTitle = [&] {
+    ManageActions* worker = world.Find("DepositList")->GetComponentInTree<ManageActions>();
+    return worker ? worker->Object().Child(4)->GetComponentInTree<engine::TextBase>()->text : "(no deposit)";
+  };
+  ASSERT_EQ(deposits().size(), 1u);
+  EXPECT_EQ(depositTitle(), "Copper");
   auto& inv = inventario();
   inv.addItem("Copper", 30, "M0", "Minerio", 0);
   inv.addItem("Iron", 7, "M1", "Minerio", 0);
@@ -147,6 +175,8 @@ TEST_F(LanguageSwitch_, HeldItemsFollowTheLanguageThroughSmithingAndARestart) {
   EXPECT_EQ(inv.qtdItem("Picareta de Bronze"), 1);
   EXPECT_EQ(stats().pickaxeEquipada, "Picareta de Aco +1");
   EXPECT_EQ(stats().forcaExtra, 14);
+  EXPECT_EQ(deposits()[0].nome, "Cobre");
+  EXPECT_EQ(depositTitle(), "Cobre");
   // The merged entry keeps the place of the one that had the name; the rest keep theirs.
   std::vector<std::string> order;
   for (const auto& [name, ore] : inv.oresList) order.push_back(name);
@@ -161,19 +191,29 @@ TEST_F(LanguageSwitch_, HeldItemsFollowTheLanguageThroughSmithingAndARestart) {
   EXPECT_EQ(inv.qtdItem("Cobre"), 34 - 2 * made);
   const int64_t ores = inv.qtdItem("Cobre"), bars = inv.qtdItem("Barra de Bronze");
 
+  // Stopped, so that the time away below is the deposit's only.
+  player().ClearCurrentAction();
+  stats().oQueEstavaMinerando = "";
   const std::vector<std::string> before = inv.rearangeList();
   ReloadScene();  // the device says English: the stored choice wins at the start
+  // Away for an hour: the deposit's time away adds ore under the record's name.
+  Away(3600);
   PressStart();
   world.Step(0.25);
+  ASSERT_EQ(deposits().size(), 1u);
+  EXPECT_EQ(deposits()[0].nome, "Cobre");
+  EXPECT_EQ(depositTitle(), "Cobre");
+  EXPECT_GE(inventario().qtdItem("Cobre"), ores);
+  const int64_t settled = inventario().qtdItem("Cobre");
   EXPECT_EQ(stats().language, "pt_br");
   EXPECT_EQ(inventario().rearangeList(), before);
-  EXPECT_EQ(inventario().qtdItem("Cobre"), ores);
   EXPECT_EQ(inventario().qtdItem("Copper"), 0);
   EXPECT_EQ(inventario().qtdItem("Barra de Bronze"), bars);
   EXPECT_EQ(stats().pickaxeEquipada, "Picareta de Aco +1");
 
   stats().SetLanguage("en");
-  EXPECT_EQ(inventario().qtdItem("Copper"), ores);
+  EXPECT_EQ(inventario().qtdItem("Copper"), settled);
+  EXPECT_EQ(deposits()[0].nome, "Copper");
   EXPECT_EQ(inventario().qtdItem("Iron Pickaxe +2"), 2);
   EXPECT_EQ(stats().pickaxeEquipada, "Steel Pickaxe +1");
 }

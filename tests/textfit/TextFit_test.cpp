@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,6 +25,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
 #include "game/services/LeaderboardPanel.h"
@@ -33,7 +36,8 @@ namespace {
 
 class Fonts {
  public:
-  Fonts() : files_(engine::sdl::FindFonts({})) { ok_ = TTF_WasInit() || TTF_Init() == 0; }
+  // The font is looked for by opening it: the library first.
+  Fonts() : ok_(TTF_WasInit() || TTF_Init() == 0) { files_ = engine::sdl::FindFonts({}); }
   ~Fonts() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   }
@@ -49,9 +53,9 @@ class Fonts {
   }
 
  private:
+  bool ok_ = false;
   engine::sdl::FontFiles files_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  bool ok_ = false;
 };
 
 // What a text needs that its box does not give it; "" when it fits.
@@ -122,6 +126,7 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
   engine::SetSystemLanguageOverride(GetParam());
   engine::World world;
   world.GetClocks().SetManualRealTime(true);
+  world.GetRandom().Seed(20261223);  // the same researched deposit each run
   RegisterGameScenes(world);
   ASSERT_TRUE(world.LoadSceneNow("MainScene"));
   world.Step(0.25);
@@ -133,6 +138,26 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
                          w.PointerUp(*b);
                        }
                        w.Step(0.25);
+                       // A game well under way, so that the lists hold long rows: every bar and piece
+                       // unlocked, some of each in the bag, gold for everything, a deposit researched.
+                       PlayerStats& stats = *PlayerStats::stats.Get();
+                       stats.smithingLvl = stats.miningLvl = 99;
+                       stats.gold = stats.totalGold = 987'654'321'987ull;
+                       stats.resets = 12;
+                       auto& inv = *PlayerStats::newInventario;
+                       for (const auto& [code, ore] : DefinicoesItens::ores()) inv.addItem(ore.GetNome(), 123456, code, "Minerio", 0);
+                       for (const auto& [code, bar] : DefinicoesItens::barras()) inv.addItem(bar.GetNome(), 7890, code, "Barra", 0);
+                       for (const auto& [code, piece] : DefinicoesItens::equipamentos()) {
+                         inv.addItem(piece.GetNome(), 12, code, "Equipamento", 0);
+                         inv.addItem(piece.GetNome() + " +99", 3, code, "Equipamento", 99);
+                       }
+                       stats.upouDeLvl = true;
+                       w.Step(0.25);
+                       if (engine::SceneObject* research = w.FindByPath("ResearchBox")) {
+                         w.PointerDown(*research);
+                         w.PointerUp(*research);
+                       }
+                       w.Step(1.25);
                      }});
   const size_t tabs = 5;
   for (size_t t = 0; t < tabs; ++t)
@@ -154,6 +179,7 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
   const bool portuguese = std::string(GetParam()).rfind("pt", 0) == 0;
   const std::set<std::string> foreign = otherLanguageTexts(portuguese);
   std::vector<std::string> faults;
+  std::map<std::string, int> checked;
   auto check = [&](const std::string& screen) {
     world.Step(0.05);
     engine::ComputeLayout(world, engine::kLogicalScreen);
@@ -167,6 +193,8 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
         if (!o) continue;
         const engine::Rect box = o->GetComponent<engine::UiRect>()->rect;
         if (box.w <= 0 || box.h <= 0) continue;
+        ++checked[screen];
+        if (std::getenv("TEXTFIT_LIST")) std::printf("TEXT %s | %s | %s\n", screen.c_str(), t->Object().Path().c_str(), t->text.c_str());
         const std::string why = misfit(fonts, *t, box);
         if (!why.empty()) faults.push_back(screen + ": " + t->Object().Path() + " \"" + t->text + "\": " + why);
       }
@@ -187,6 +215,9 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
     world.Step(0.25);
     check(std::string("scene ") + scene);
   }
+  // TEXTFIT_LIST=1 lists every text looked at, screen by screen.
+  if (std::getenv("TEXTFIT_LIST"))
+    for (auto& [k, v] : checked) std::printf("CHECKED %s %d\n", k.c_str(), v);
   std::sort(faults.begin(), faults.end());
   faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
   std::string all;

@@ -23,6 +23,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/storage/StoreLock.h"
 
 #include "game/scenes/GameScenes.h"
 #include "game/services/LocalGamesService.h"
@@ -30,6 +31,7 @@
 #include "game/state/SaveText.h"
 
 #ifdef FORJARIA_WITH_SDL
+#include "backends/sdl/MessageBox.h"
 #include "backends/sdl/SdlApp.h"
 #endif
 
@@ -56,6 +58,17 @@ struct Options {
 struct StartError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A line the player must read at the start: on the terminal, and in a box when the game
+// was started for a window (a scripted run is watched by a program, not a player).
+void Tell(const Options& o, bool error, const std::string& line) {
+  std::cerr << "forjaria: " << line << '\n';
+#ifdef FORJARIA_WITH_SDL
+  if (!o.headless && o.script.empty()) engine::sdl::ShowMessageBox(error, "Forjaria", line);
+#else
+  (void)o, (void)error;
+#endif
+}
 
 std::string StartScene(engine::World& world, const Options& o) {
   if (!o.scene.empty()) {
@@ -114,8 +127,15 @@ int Play(const Options& o) {
   }
   std::istream scriptFile(scriptInput.get());
 
+  // One game per store: the lock is held until this process ends.
+  engine::LockedStore store = engine::OpenLockedSqliteStore(storePath, engine::SqliteSync::Full);
+  if (!store.opened.movedAside.empty())
+    Tell(o, false,
+         "the store " + storePath.string() + " could not be read (" + store.opened.reason + "); it was kept as " +
+             store.opened.movedAside.string() + " and a new game started. To go back to it, quit and move it back.");
+
   engine::World world;
-  world.SetStore(engine::OpenSqliteStore(storePath));
+  world.SetStore(std::move(store.opened.store));
   // A run under the driver repeats: the real-time clock follows the frames from 0.
   if (o.headless) world.GetClocks().SetRealTime(0);
   if (o.seed) world.GetRandom().Seed(*o.seed);
@@ -172,7 +192,7 @@ int main(int argc, char** argv) {
   try {
     return Play(o);
   } catch (const std::exception& e) {
-    std::cerr << "forjaria: " << e.what() << '\n';
+    Tell(o, true, e.what());
     return 2;
   }
 }

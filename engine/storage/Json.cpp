@@ -103,7 +103,33 @@ bool ReadFloating(const Value& in, T& out) {
 
 }  // namespace
 
+bool WithinDepth(std::string_view text, int max) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;  // the escaped character cannot end the string
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > max) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 std::optional<Value> Parse(std::string_view text) {
+  // Every walk over a value (dump, compare, copy) recurses: refuse what would overflow it.
+  if (!WithinDepth(text)) {
+    log::Warning("json: text nested deeper than " + std::to_string(kMaxDepth) + " levels; not read");
+    return std::nullopt;
+  }
   try {
     Value value = Value::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
@@ -206,10 +232,15 @@ void LogReplaced(std::string_view member) {
   log::Warning("json: member \"" + std::string(member) + "\" is not a finite number; written as 0");
 }
 
-void LogIgnored(std::string_view member, const Value& got) {
+std::string IgnoredText(std::string_view member, const Value& got) {
   const std::string text = got.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  log::Warning("json: member \"" + std::string(member) + "\" has the wrong type or is out of range (got " +
-               Excerpt(text) + "); kept as it was");
+  return "member \"" + std::string(member) + "\" has the wrong type or is out of range (got " + Excerpt(text) + ")";
+}
+
+void LogIgnored(std::string_view member, const Value& got, Dropped* dropped) {
+  std::string what = IgnoredText(member, got);
+  log::Warning("json: " + what + "; kept as it was");
+  if (dropped) dropped->push_back(std::move(what));
 }
 
 void LogNotObject(std::string_view text) {

@@ -20,7 +20,19 @@ namespace engine::json {
 /// A parsed JSON value; objects keep their members in text order.
 using Value = nlohmann::ordered_json;
 
-/// The value in text, or nullopt when text is not JSON. Never throws.
+/// What a read left out of a record, one line per member, for the caller to report.
+using Dropped = std::vector<std::string>;
+
+/// Deepest nesting of arrays and objects read from outside text: far above any save or
+/// data file, far below what would exhaust the stack of the recursive walks over a value.
+inline constexpr int kMaxDepth = 256;
+
+/// True when no array or object in text lies more than max levels deep (text need not be
+/// valid JSON: brackets inside strings do not count).
+bool WithinDepth(std::string_view text, int max = kMaxDepth);
+
+/// The value in text, or nullopt when text is not JSON or nested deeper than kMaxDepth.
+/// Never throws.
 std::optional<Value> Parse(std::string_view text);
 
 /// The shortest text that reads back to the same float ("0.2", "5", "1e+20"); "-0.0" for
@@ -81,7 +93,8 @@ bool ReadFlat(FlatValue& in, double* out);
 bool ReadFlat(FlatValue& in, std::vector<std::string>* out);
 
 void LogReplaced(std::string_view member);
-void LogIgnored(std::string_view member, const Value& got);
+std::string IgnoredText(std::string_view member, const Value& got);
+void LogIgnored(std::string_view member, const Value& got, Dropped* dropped);
 void LogNotObject(std::string_view text);
 std::string Indexed(std::string_view member, size_t index);
 
@@ -153,23 +166,26 @@ class Writer {
 
 class Reader {
  public:
-  Reader(const Value& object, std::string path) : object_(object), path_(std::move(path)) {}
+  Reader(const Value& object, std::string path, Dropped* dropped)
+      : object_(object), path_(std::move(path)), dropped_(dropped) {}
 
   template <class T>
   void operator()(const char* name, T& field) {
+    if (dropped_) known_.emplace_back(name);
     const auto it = object_.find(name);
     if (it == object_.end()) return;
     const std::string member = path_ + name;
-    if (!Take(*it, field, member)) LogIgnored(member, *it);
+    if (!Take(*it, field, member, dropped_)) LogIgnored(member, *it, dropped_);
   }
 
   // Sets field from in; false, with field untouched, when in does not fit it.
   template <class T>
-  static bool Take(const Value& in, T& field, const std::string& member) {
+  static bool Take(const Value& in, T& field, const std::string& member, Dropped* dropped) {
     if constexpr (Record<T>) {
       if (!in.is_object()) return false;
-      Reader reader(in, member + '.');
+      Reader reader(in, member + '.', dropped);
       field.Fields(reader);
+      reader.NoteUnknown();
       return true;
     } else if constexpr (IsVector<T>::value) {
       if (!in.is_array()) return false;
@@ -180,7 +196,7 @@ class Reader {
         Item item{};
         bool ok;
         if constexpr (Record<Item> || IsVector<Item>::value)
-          ok = Take(in[i], item, Indexed(member, i));
+          ok = Take(in[i], item, Indexed(member, i), dropped);
         else
           ok = ReadValue(in[i], item);
         if (!ok) return false;
@@ -193,9 +209,21 @@ class Reader {
     }
   }
 
+  // Members the record does not have are left out too (only counted when asked for).
+  void NoteUnknown() const {
+    if (!dropped_) return;
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+      bool known = false;
+      for (const char* name : known_) known = known || it.key() == name;
+      if (!known) dropped_->push_back("unknown member \"" + path_ + it.key() + "\"");
+    }
+  }
+
  private:
   const Value& object_;
   std::string path_;
+  Dropped* dropped_;
+  std::vector<const char*> known_;
 };
 
 // Reads a record from a flat object in two passes: the first checks that every member the
@@ -236,23 +264,45 @@ std::string ToText(const R& record) {
 namespace detail {
 /// Overwrite through the JSON library's own value, whatever the text holds.
 template <Record R>
-bool OverwriteThroughValue(R& record, std::string_view text) {
+bool OverwriteThroughValue(R& record, std::string_view text, Dropped* dropped) {
   const std::optional<Value> value = Parse(text);
   if (!value || !value->is_object()) {
     LogNotObject(text);
     return false;
   }
-  Reader reader(*value, "");
+  Reader reader(*value, "", dropped);
   record.Fields(reader);
+  reader.NoteUnknown();
   return true;
+}
+
+struct FieldNames {
+  std::vector<const char*> names;
+  template <class T>
+  void operator()(const char* name, T&) {
+    names.push_back(name);
+  }
+};
+
+/// Adds to dropped each member of a flat object read into record that record does not have.
+template <Record R>
+void NoteUnknownFlat(R& record, const FlatObject& flat, Dropped& dropped) {
+  FieldNames fields;
+  record.Fields(fields);
+  for (const auto& [name, value] : flat.members) {
+    bool known = false;
+    for (const char* field : fields.names) known = known || name == field;
+    if (!known) dropped.push_back("unknown member \"" + name + "\"");
+  }
 }
 }  // namespace detail
 
 /// Sets each member of record that text holds with a valid value; absent members keep
 /// their value, unknown ones are ignored, invalid ones are logged and kept. False, with
-/// record untouched, when text is not a JSON object. Never throws.
+/// record untouched, when text is not a JSON object. With dropped, every member left out
+/// (invalid or unknown) is added to it, so the caller can keep the text. Never throws.
 template <detail::Record R>
-bool Overwrite(R& record, std::string_view text) {
+bool Overwrite(R& record, std::string_view text, Dropped* dropped = nullptr) {
   // Stored texts are flat: those are read without building a JSON value, to the same
   // result; anything else goes through the library.
   thread_local detail::FlatObject flat;  // kept between calls for its room
@@ -262,17 +312,18 @@ bool Overwrite(R& record, std::string_view text) {
     if (check.ok()) {
       detail::FlatReader take(flat, true);
       record.Fields(take);
+      if (dropped) detail::NoteUnknownFlat(record, flat, *dropped);
       return true;
     }
   }
-  return detail::OverwriteThroughValue(record, text);
+  return detail::OverwriteThroughValue(record, text, dropped);
 }
 
 /// A default record overwritten from text, or nullopt when text is not a JSON object.
 template <detail::Record R>
-std::optional<R> FromText(std::string_view text) {
+std::optional<R> FromText(std::string_view text, Dropped* dropped = nullptr) {
   R record{};
-  if (!Overwrite(record, text)) return std::nullopt;
+  if (!Overwrite(record, text, dropped)) return std::nullopt;
   return record;
 }
 

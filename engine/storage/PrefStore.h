@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -79,9 +80,17 @@ class SaveMoment {
 /// A store held in memory only, for tests.
 std::unique_ptr<PrefStore> OpenMemoryStore();
 
-/// The SQLite store at path (created with its folder when absent). A file that cannot
-/// be opened or read as a store is moved aside next to it (never deleted), the log
-/// names the new place, and a new empty store is started at path.
+/// A store the game must not use as it is; what() is one line for the player that says
+/// what is wrong and what to do. Nothing on disk was changed.
+struct StoreRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The SQLite store at path (created with its folder when absent). A file that SQLite
+/// finds is not a database, or damaged, is moved aside next to it (never deleted), the
+/// log names the new place, and a new empty store is started at path. Any other fault
+/// (a disk error, a file it may not read or write, another program's database) throws
+/// StoreRefused and leaves the file as it was.
 std::unique_ptr<PrefStore> OpenSqliteStore(const std::filesystem::path& path);
 
 /// $XDG_DATA_HOME/forjaria/prefs.sqlite, or ~/.local/share/forjaria/prefs.sqlite.

@@ -1,8 +1,11 @@
-// Opening the store without ever losing a player's file: a file we cannot use is moved
-// aside for a human to look at, and the game starts with a new store.
+// Opening the store without ever losing a player's file: a file SQLite finds damaged is
+// moved aside for a human to look at and the game starts with a new store; a file that is
+// only out of reach (disk full, permissions, another program's) is left alone and refused.
 
 #include <ctime>
 #include <optional>
+
+#include <sqlite3.h>
 
 #include "engine/platform/Log.h"
 #include "engine/storage/SqliteStore.h"
@@ -44,26 +47,49 @@ fs::path AsideName(const fs::path& path) {
   return name;
 }
 
-// Moves the file and its companions aside; the new place, or nullopt when something
-// could not be moved (then nothing may be created at path).
-std::optional<fs::path> MoveAside(const fs::path& path) {
+// Moves the file and its companions aside and returns the new place; StoreRefused when
+// something could not be moved (then nothing may be created at path: a stale log left
+// there would be replayed into the new store).
+fs::path MoveAside(const fs::path& path, const std::string& reason) {
   const fs::path aside = AsideName(path);
   std::error_code ec;
   fs::rename(path, aside, ec);
-  if (ec) {
-    log::Error("store: could not move " + path.string() + " aside: " + ec.message());
-    return std::nullopt;
-  }
+  if (ec)
+    throw StoreRefused("the store " + path.string() + " cannot be read (" + reason + ") and cannot be moved aside (" +
+                       ec.message() + "); move it away by hand to start a new game");
   for (const char* companion : kCompanions) {
     const fs::path from = Sibling(path, companion);
     if (!Present(from)) continue;
     fs::rename(from, Sibling(aside, companion), ec);
-    if (ec) {
-      log::Error("store: could not move " + from.string() + " aside: " + ec.message());
-      return std::nullopt;
-    }
+    if (ec)
+      throw StoreRefused("the store " + path.string() + " cannot be read (" + reason + "); it was moved to " +
+                         aside.string() + " but " + from.string() + " cannot follow it (" + ec.message() +
+                         "); move that by hand too");
   }
   return aside;
+}
+
+// What the player reads when the store is refused: what is wrong, then what to do.
+std::string Refusal(const fs::path& path, const SqliteOpenError& error) {
+  const std::string where = path.string();
+  if (error.foreign)
+    return where + " is a database of another program (" + error.message +
+           "); the game leaves it alone: choose another file with --store";
+  std::string advice;
+  switch (error.code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: advice = "another program holds it locked: close that program and start again"; break;
+    case SQLITE_FULL: advice = "the disk is full: free some space and start again"; break;
+    case SQLITE_READONLY: advice = "it cannot be written (a read-only disk or file?): make it writable"; break;
+    case SQLITE_IOERR: advice = "the disk reported an error: check the disk, then start again"; break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      advice = "it, or its -wal or -shm beside it, cannot be opened: make them files you may read and write";
+      break;
+    default: advice = "fix that and start again"; break;
+  }
+  return "cannot use the store " + where + " (" + error.message + "); it was left as it is. " + advice;
 }
 
 }  // namespace
@@ -71,22 +97,23 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
 std::unique_ptr<PrefStore> OpenSqliteStore(const fs::path& path) { return OpenSqliteStore(path, SqliteSync::Full); }
 
 std::unique_ptr<PrefStore> OpenSqliteStore(const fs::path& path, SqliteSync sync) {
-  SqliteOpenError error;
-  if (auto store = TryOpenSqliteStore(path, sync, &error)) return store;
+  return OpenSqliteStoreReporting(path, sync).store;
+}
 
-  // A file held by another copy of the game is not broken: leave it alone. Only a file is
-  // ever moved aside, never a folder or a device someone named by mistake.
+SqliteOpened OpenSqliteStoreReporting(const fs::path& path, SqliteSync sync) {
+  SqliteOpenError error;
+  if (auto store = TryOpenSqliteStore(path, sync, &error)) return {std::move(store), {}, {}};
+  // Only a file is ever moved aside, never a folder or a device someone named by mistake.
   std::error_code ec;
-  if (Present(path) && !error.InUse() && fs::is_regular_file(path, ec)) {
-    if (const auto aside = MoveAside(path)) {
-      log::Warning("store: " + path.string() + " could not be read as a store (" + error.message +
-                   "); it was kept as " + aside->string() + " and a new store started");
-      if (auto store = TryOpenSqliteStore(path, sync, &error)) return store;
-    }
-  }
-  log::Error("store: cannot open a store at " + path.string() + " (" + error.message +
-             "); using a store in memory, nothing will be saved this session");
-  return OpenMemoryStore();
+  if (!error.Damaged() || !fs::is_regular_file(path, ec)) throw StoreRefused(Refusal(path, error));
+
+  const fs::path aside = MoveAside(path, error.message);
+  log::Warning("store: " + path.string() + " could not be read as a store (" + error.message +
+               "); it was kept as " + aside.string() + " and a new store started");
+  SqliteOpenError again;
+  if (auto store = TryOpenSqliteStore(path, sync, &again)) return {std::move(store), aside, error.message};
+  throw StoreRefused("the store " + path.string() + " could not be read and was kept as " + aside.string() +
+                     ", but no new store can be started there: " + Refusal(path, again));
 }
 
 }  // namespace engine

@@ -260,7 +260,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 
 // Runs the checks a store file must pass before the game trusts it. They only read until
 // the file has passed, so a file that fails is left exactly as it was found.
-int Check(SqliteStore& store, SqliteSync sync, std::string& problem) {
+int Check(SqliteStore& store, SqliteSync sync, std::string& problem, bool& foreign) {
   sqlite3* db = store.db();
   std::string answer;
   // The first touch of the file: one that is not a database fails here.
@@ -273,8 +273,24 @@ int Check(SqliteStore& store, SqliteSync sync, std::string& problem) {
   rc = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer);
   if (rc != SQLITE_OK) return rc;
   const bool hasTable = answer != "0";
-  // A table of another shape fails to prepare our statements.
-  if (hasTable && (rc = store.Prepare()) != SQLITE_OK) return rc;
+  if (!hasTable) {
+    // Someone else's database (a mistyped --store): adding our table to it would harm it.
+    rc = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", answer);
+    if (rc != SQLITE_OK) return rc;
+    if (answer != "0") {
+      foreign = true;
+      problem = "it holds " + answer + " tables, none of them the game's";
+      return SQLITE_ERROR;
+    }
+  }
+  // A table of another shape fails to prepare our statements: not ours either.
+  if (hasTable && (rc = store.Prepare()) != SQLITE_OK) {
+    if ((rc & 0xff) == SQLITE_ERROR) {
+      foreign = true;
+      problem = std::string("its table \"prefs\" is not the game's (") + sqlite3_errmsg(db) + ")";
+    }
+    return rc;
+  }
   if (hasTable && (rc = QueryText(db, "SELECT count(*) FROM prefs", answer)) != SQLITE_OK) return rc;
 
   rc = QueryText(db, "PRAGMA journal_mode=WAL", answer);
@@ -291,23 +307,42 @@ int Check(SqliteStore& store, SqliteSync sync, std::string& problem) {
   return store.Prepare();
 }
 
+// SQLite opens whatever is at a path; a FIFO there blocks the first read for ever.
+std::string NotAFile(const std::filesystem::path& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::path p = path;
+    p += suffix;
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+      return p.string() + " is not a regular file";
+  }
+  return "";
+}
+
 }  // namespace
 
 bool SqliteOpenError::InUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+bool SqliteOpenError::Damaged() const { return !foreign && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT); }
 
 std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path, SqliteSync sync,
                                               SqliteOpenError* error) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   // A folder that cannot be made shows up as the open failing below.
+  if (std::string odd = NotAFile(path); !odd.empty()) {
+    if (error) *error = {SQLITE_CANTOPEN, std::move(odd)};
+    return nullptr;
+  }
 
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto store = std::make_unique<SqliteStore>(raw, path);
   std::string problem;
+  bool foreign = false;
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(raw, 2000);
-    rc = Check(*store, sync, problem);
+    rc = Check(*store, sync, problem, foreign);
   }
   if (rc == SQLITE_OK) return store;
 
@@ -318,7 +353,7 @@ std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path,
   } else {
     problem = sqlite3_errstr(rc);
   }
-  if (error) *error = {rc & 0xff, problem};
+  if (error) *error = {rc & 0xff, problem, foreign};
   return nullptr;
 }
 

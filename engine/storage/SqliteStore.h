@@ -19,8 +19,12 @@ enum class SqliteSync {
 struct SqliteOpenError {
   int code = 0;         ///< SQLite's primary result code (SQLITE_CORRUPT when a check failed)
   std::string message;  ///< SQLite's message, or what the check found
+  bool foreign = false;  ///< a sound database of another program: tables, none of ours
   /// True when the file is only held by another connection: it may well be fine.
   bool InUse() const;
+  /// True when SQLite found the file is not a database or is damaged: the only case in
+  /// which it may be moved aside.
+  bool Damaged() const;
 };
 
 /// The store at path as it is, nothing moved: its folder is created when missing; null,
@@ -28,9 +32,19 @@ struct SqliteOpenError {
 std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path, SqliteSync sync,
                                               SqliteOpenError* error = nullptr);
 
-/// OpenSqliteStore(path) with a chosen sync: an unusable file is moved aside to
-/// "<path>.unreadable-<UTC yyyymmddThhmmssZ>" (with its -wal and -shm) and a new store
-/// started; when no store can be opened at all, an in-memory one is returned (logged).
+/// A store that was opened, and where the file found at its path went when it was moved aside.
+struct SqliteOpened {
+  std::unique_ptr<PrefStore> store;  ///< never null
+  std::filesystem::path movedAside;  ///< empty unless the file was moved aside
+  std::string reason;                ///< why it was moved (empty unless moved)
+};
+
+/// OpenSqliteStore(path) with a chosen sync, saying whether a file was moved aside: a damaged
+/// file or one that is not a database goes to "<path>.unreadable-<UTC yyyymmddThhmmssZ>"
+/// (with its -wal and -shm) and a new store is started; every other fault throws StoreRefused.
+SqliteOpened OpenSqliteStoreReporting(const std::filesystem::path& path, SqliteSync sync);
+
+/// OpenSqliteStoreReporting(path, sync).store.
 std::unique_ptr<PrefStore> OpenSqliteStore(const std::filesystem::path& path, SqliteSync sync);
 
 }  // namespace engine

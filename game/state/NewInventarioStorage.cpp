@@ -19,25 +19,28 @@ std::string wrap(const SlotMap<R>& map) {
 }
 
 // Each stored record goes back under its own name, in stored order. A stored text that
-// cannot be read is kept aside rather than lost with the next save.
+// cannot be read, or only in part, is kept aside whole rather than lost with the next save.
 template <class R>
 void unwrap(const std::string& key, const std::string& text, SlotMap<R>& map) {
   SerializeObjects wrapper;
-  if (!engine::json::Overwrite(wrapper, text)) {
+  engine::json::Dropped dropped;
+  if (!engine::json::Overwrite(wrapper, text, &dropped)) {
     KeepAside(key, text);
     return;
   }
-  bool damaged = false;
-  for (const std::string& item : wrapper.jsonList) {
-    auto record = engine::json::FromText<R>(item);
+  for (size_t i = 0; i < wrapper.jsonList.size(); ++i) {
+    const std::string where = "jsonList[" + std::to_string(i) + "]";
+    engine::json::Dropped parts;
+    auto record = engine::json::FromText<R>(wrapper.jsonList[i], &parts);
     if (!record) {
-      damaged = true;
+      dropped.push_back(where + " (not a JSON object)");
       continue;
     }
+    for (const std::string& part : parts) dropped.push_back(where + ": " + part);
     const std::string name = record->nome;
-    map.insert(name, std::move(*record));
+    if (!map.insert(name, std::move(*record))) dropped.push_back(where + " (a second entry named \"" + name + "\")");
   }
-  if (damaged) KeepAside(key, text);
+  if (!dropped.empty()) KeepAside(key, text, dropped);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ void NewInventario::Load() {
 }
 
 void NewInventario::LoopUnserialize(const std::string& obj) {
-  const std::string text = engine::World::Current()->Store().GetString(obj, "");
+  const std::string text = ReadStoredText(obj);
   engine::log::Debug(text);
   if (text.empty()) return;
   if (obj == "ores")

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "game/state/KeepAside.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SaveLoad.h"
 
@@ -11,7 +12,10 @@ void PlayerStats::Load() {
     whenGotOffline = *when;
     return;
   }
-  // A moment that cannot be read back counts as no time away at all.
+  // A moment that cannot be read back counts as no time away at all; the next save would
+  // replace it, so the record it came in is kept aside first.
   engine::log::Warning("whenGotOfflineString '" + whenGotOfflineString + "' cannot be read; no time away is counted");
+  if (const std::string text = engine::World::Current()->Store().GetString("jsonStats", ""); !text.empty())
+    KeepAside("jsonStats", text, "its whenGotOfflineString cannot be read as a moment");
   SetWhenGotOffline(engine::World::Current()->GetClocks().UtcNow());
 }

@@ -26,13 +26,18 @@ void SaveLoad::Load() {
   PlayerStats* stats = PlayerStats::stats.Get();
   if (!stats) return;
   engine::log::Debug("load json not player prefs");
-  const std::string text = engine::World::Current()->Store().GetString("jsonStats", "");
+  const std::string text = ReadStoredText("jsonStats");
   if (!text.empty()) {
     engine::log::Debug("Existia Save");
     engine::log::Debug(text);
-    // A record that is not JSON at all stays untouched (start values) and is kept aside,
-    // so the next save cannot destroy the only copy.
-    if (!engine::json::Overwrite(*stats, text)) KeepAside("jsonStats", text);
+    // A record that is not JSON at all stays untouched (start values); one read only in
+    // part keeps what could be read. Either way the text is kept aside first, so the next
+    // save cannot destroy the only copy of what was left out.
+    engine::json::Dropped dropped;
+    if (!engine::json::Overwrite(*stats, text, &dropped))
+      KeepAside("jsonStats", text);
+    else if (!dropped.empty())
+      KeepAside("jsonStats", text, dropped);
   }
   PlayerStats::newInventario->Load();
   // Save-format check: an action stored by another build is dropped.

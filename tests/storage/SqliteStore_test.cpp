@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnusableFileTest,
     ::testing::Values(Unusable{"RandomBytes", RandomBytes},
                       Unusable{"Text", [](const fs::path&) { return std::string("not a database\n"); }},
-                      Unusable{"DamagedPage", DamagedStore}, Unusable{"TableOfAnotherShape", OtherShapeStore}),
+                      Unusable{"DamagedPage", DamagedStore}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(UnusableFileTest, IsMovedAsideIntactAndANewStoreStarts) {
@@ -199,17 +200,93 @@ TEST_F(SqliteStoreTest, MissingFoldersAreCreated) {
   EXPECT_EQ(engine::OpenSqliteStore(deep)->GetInt("gen"), 1);
 }
 
-TEST_F(SqliteStoreTest, FallsBackToMemoryWhenNoStoreCanBeMade) {
-  // A plain file where the folder should be: no store can live below it.
-  WriteBytes(folder / "blocker", "x");
-  const fs::path impossible = folder / "blocker" / "prefs.sqlite";
-  auto store = engine::OpenSqliteStore(impossible);
-  ASSERT_TRUE(store);
-  store->SetInt("gen", 1);
-  EXPECT_EQ(store->GetInt("gen"), 1);
-  EXPECT_TRUE(engine::log::Contains("in memory"));
-  EXPECT_TRUE(store->Location().empty());
-  EXPECT_EQ(ReadBytes(folder / "blocker"), "x");
+// Faults that are not damage: the file is left exactly as it was and the start refused.
+struct Refused {
+  const char* name;
+  std::function<void(const fs::path&)> make;  // puts the fault at or around path
+  const char* says;                           // a piece of the player's line
+};
+
+void PrintTo(const Refused& param, std::ostream* os) { *os << param.name; }
+
+void GoodStore(const fs::path& path) {
+  auto store = engine::OpenSqliteStore(path);
+  store->SetInt("gen", 5);
+}
+
+void ForeignDatabase(const fs::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE songs(title); INSERT INTO songs VALUES('x')", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+class RefusedStoreTest : public SqliteStoreTest, public ::testing::WithParamInterface<Refused> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedStoreTest,
+    ::testing::Values(
+        Refused{"WalIsAFolder",
+                [](const fs::path& p) {
+                  GoodStore(p);
+                  fs::create_directory(fs::path(p) += "-wal");
+                },
+                "is not a regular file"},
+        Refused{"StoreIsAFifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                "is not a regular file"},
+        Refused{"StoreIsAFolder", [](const fs::path& p) { fs::create_directory(p); }, "is not a regular file"},
+        Refused{"FolderIsAFile",
+                [](const fs::path& p) {
+                  WriteBytes(p.parent_path().parent_path() / "blocker", "x");
+                },
+                "cannot be opened"},
+        Refused{"AnotherProgramsDatabase", ForeignDatabase, "another program"},
+        Refused{"TableOfAnotherShape", [](const fs::path& p) { OtherShapeStore(p); }, "another program"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(RefusedStoreTest, IsLeftAsItWasAndTheOpenRefused) {
+  // FolderIsAFile puts a plain file where the store's folder should be.
+  const fs::path store = std::string(GetParam().name) == "FolderIsAFile" ? folder / "blocker" / "prefs.sqlite" : path;
+  GetParam().make(store);
+  std::string before;
+  if (fs::is_regular_file(store)) before = ReadBytes(store);
+
+  try {
+    engine::OpenSqliteStore(store);
+    FAIL() << "opened";
+  } catch (const engine::StoreRefused& e) {
+    const std::string line = e.what();
+    EXPECT_NE(line.find(GetParam().says), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  }
+  if (!before.empty()) {
+    EXPECT_EQ(ReadBytes(store), before);
+  }
+  EXPECT_TRUE(MovedAside(path).empty());
+  EXPECT_FALSE(fs::exists(fs::path(path) += "-journal"));
+}
+
+TEST_F(SqliteStoreTest, AnotherProgramsDatabaseGetsNoTableAndKeepsItsJournalMode) {
+  ForeignDatabase(path);
+  EXPECT_THROW(engine::OpenSqliteStore(path), engine::StoreRefused);
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT group_concat(name) FROM sqlite_schema", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "songs");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  EXPECT_FALSE(fs::exists(fs::path(path) += "-wal"));
+}
+
+TEST_F(SqliteStoreTest, ReportingNamesWhereTheUnreadableFileWent) {
+  WriteBytes(path, "not a database at all");
+  engine::SqliteOpened opened = engine::OpenSqliteStoreReporting(path, engine::SqliteSync::Full);
+  ASSERT_TRUE(opened.store);
+  ASSERT_EQ(MovedAside(path), std::vector<fs::path>{opened.movedAside});
+  EXPECT_FALSE(opened.reason.empty());
+  EXPECT_TRUE(engine::OpenSqliteStoreReporting(path, engine::SqliteSync::Full).movedAside.empty());
 }
 
 TEST_F(SqliteStoreTest, TryOpenNamesTheProblemAndMovesNothing) {

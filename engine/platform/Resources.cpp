@@ -19,8 +19,15 @@ std::map<std::string, PictureRef, std::less<>>& pictureCache() {
   return cache;
 }
 
+// Only plain files are read: opening a FIFO or a device would block or never end.
+bool plainFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
 // Reads the size from a PNG header; false when the file is not a PNG.
 bool readPngSize(const std::filesystem::path& file, int& w, int& h) {
+  if (!plainFile(file)) return false;
   std::ifstream in(file, std::ios::binary);
   unsigned char head[24];
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
@@ -74,7 +81,7 @@ PictureRef LoadPicture(std::string_view path) {
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
-  if (!safeRelative(path)) return std::nullopt;
+  if (!safeRelative(path) || !plainFile(AssetsDir() / std::string(path))) return std::nullopt;
   std::ifstream in(AssetsDir() / std::string(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

@@ -28,7 +28,7 @@ void SetAssetsDir(const std::filesystem::path& dir);
 /// The picture at resource path (assets/<path>.png, or the path itself when it ends in
 /// ".png"). Nothing when no PNG picture is there. Results are cached by path.
 PictureRef LoadPicture(std::string_view path);
-/// The whole text of assets/<path>; nothing when it cannot be read.
+/// The whole text of assets/<path>; nothing when it cannot be read or is not a plain file.
 std::optional<std::string> LoadText(std::string_view path);
 
 }  // namespace engine

@@ -75,7 +75,8 @@ std::string DefinicoesGerais::AtividadeOffline() {
     const auto split = SplitIten(action);
     grade = split.second;
     code = DefinicoesItens::GetEquipCode(split.first);
-    if (!equipamentos.contains(code)) return "false";
+    // Grade 0, or one that cannot be read, names no refinement: nothing to continue.
+    if (grade < 1 || !equipamentos.contains(code)) return "false";
     const AtributosItens& piece = equipamentos.at(code);
     kind = Kind::Refining;
     actionTime = TempoDeAcao(static_cast<float>(2 * grade) + piece.GetTempoFabricacao());
@@ -92,7 +93,8 @@ std::string DefinicoesGerais::AtividadeOffline() {
   if (efficiency > 1.0f) efficiency = 1.0f;
 
   float time = away;
-  const int32_t cap = stats.GetStatus("offlineTime") * multiplicadorTempoOffline;
+  // In 64 bits: a large attribute must not wrap the cap round to a negative time.
+  const int64_t cap = int64_t{stats.GetStatus("offlineTime")} * multiplicadorTempoOffline;
   if (time > static_cast<float>(cap)) time = static_cast<float>(cap);
 
   // Halves go to the even neighbour (the default rounding mode).

@@ -169,6 +169,8 @@ Producao<int32_t> DefinicoesGerais::QuantidadeItensRefinados(const std::string& 
   const AtributosItens& peca = DefinicoesItens::equipamentos().at(iCode);
   PlayerStats& p = player();
   NewInventario& inv = inventario();
+  // Refining goes up from grade 1; a lower target would make "+0" pieces of plain ones.
+  if (iMelhoria < 1) return {};
 
   const int32_t fonteGrau = iMelhoria - 1;
   const std::string fonte = fonteGrau <= 0 ? peca.GetNome() : peca.GetNome() + " +" + std::to_string(fonteGrau);

@@ -15,6 +15,8 @@ using engine::json::Value;
 std::string diskName(std::string_view path) { return (engine::AssetsDir() / std::string(path)).string(); }
 
 Value parseJson(std::string_view file, std::string_view text) {
+  if (!engine::json::WithinDepth(text))
+    throw DataFileError(std::string(file), "nested deeper than " + std::to_string(engine::json::kMaxDepth) + " levels");
   try {
     return Value::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {
@@ -64,10 +66,31 @@ List parseTable(std::string_view file, std::string_view text, size_t minimum) {
 }  // namespace
 
 std::string GameData::ReadText(std::string_view path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(diskName(path), ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw DataFileError(diskName(path), "is not a regular file");
   std::optional<std::string> text = engine::LoadText(path);
   if (!text) throw DataFileError(diskName(path), "cannot be read (missing?)");
   return std::move(*text);
 }
+
+namespace {
+
+// An ore's name in one language: the inventory is keyed by it, so it must say something,
+// end nowhere early, and be the only ore of that name.
+void checkOreName(std::string_view file, const std::string& where, const char* language, const std::string& name,
+                  const std::vector<std::string>& earlier) {
+  if (name.empty()) throw DataFileError(std::string(file), where + " has an empty \"" + language + "\" name");
+  if (name.find('\0') != std::string::npos)
+    throw DataFileError(std::string(file), where + ": its \"" + language + "\" name holds a NUL character");
+  for (size_t i = 0; i < earlier.size(); ++i)
+    if (earlier[i] == name)
+      throw DataFileError(std::string(file), where + ": \"" + language + "\" name \"" + name +
+                                                 "\" is already the name of ore " + std::to_string(i));
+}
+
+}  // namespace
 
 OresDataList GameData::ParseOres(std::string_view file, std::string_view text) {
   const Value root = parseJson(file, text);
@@ -77,6 +100,7 @@ OresDataList GameData::ParseOres(std::string_view file, std::string_view text) {
                                                std::to_string(kMinOres) + " (M0 to M10) are needed");
   OresDataList list;
   list.minerios.reserve(minerios.size());
+  std::vector<std::string> enNames, ptNames;
   for (size_t i = 0; i < minerios.size(); ++i) {
     const Value& entry = minerios[i];
     const std::string where = "ore " + std::to_string(i) + " (M" + std::to_string(i) + ")";
@@ -84,6 +108,10 @@ OresDataList GameData::ParseOres(std::string_view file, std::string_view text) {
     OresInformation info;
     info.en = textMember(file, entry, "en", where);
     info.pt_br = textMember(file, entry, "pt_br", where);
+    checkOreName(file, where, "en", info.en, enNames);
+    checkOreName(file, where, "pt_br", info.pt_br, ptNames);
+    enNames.push_back(info.en);
+    ptNames.push_back(info.pt_br);
     const auto color = entry.find("color");
     if (color == entry.end() || !color->is_array())
       throw DataFileError(std::string(file), where + " has no \"color\" list");
@@ -132,6 +160,9 @@ std::string GameData::LabelEn(int index) {
     lastLabels = ParseLabels(diskName(kLabelsPath), text);
     lastText = text;
   }
-  if (index < 0 || static_cast<size_t>(index) >= lastLabels.data.size()) return "";
+  // A label the screens show but the table lacks would leave them blank: the table is short.
+  if (index < 0 || static_cast<size_t>(index) >= lastLabels.data.size())
+    throw DataFileError(diskName(kLabelsPath), "holds " + std::to_string(lastLabels.data.size()) +
+                                                   " labels; the screens need label " + std::to_string(index));
   return lastLabels.data[static_cast<size_t>(index)].en;
 }

@@ -48,6 +48,6 @@ class GameData {
   static std::string MessagesText() { return ReadText(kMessagesPath); }
   static std::string LabelsText() { return ReadText(kLabelsPath); }
   /// English text of label index (what a scene label shows before any language is set);
-  /// "" outside the table.
+  /// DataFileError outside the table (the shipped table is too short for the screens).
   static std::string LabelEn(int index);
 };

@@ -171,11 +171,15 @@ int32_t PlayerStats::GetStatusBase(std::string_view status) const {
 }
 
 void PlayerStats::AddAtributo(std::string_view status) {
-  if (int32_t* base = Atributo(status)) *base += 1;
+  if (int32_t* base = Atributo(status)) *base = arith::Add32(*base, 1);
 }
 
 int32_t PlayerStats::GetPontos() const {
-  return forca + destreza + ganancia + sorte + descoberta + offlineTime + offlineEfficiency;
+  // Wraps as the rules' 32-bit sums do (a stored attribute may be anything).
+  int32_t sum = 0;
+  for (const int32_t v : {forca, destreza, ganancia, sorte, descoberta, offlineTime, offlineEfficiency})
+    sum = arith::Add32(sum, v);
+  return sum;
 }
 
 void PlayerStats::SetGold(uint64_t x) {

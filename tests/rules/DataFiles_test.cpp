@@ -2,6 +2,8 @@
 // fault; the catalogue is never left half built.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +39,7 @@ std::string ores(int n, int odd = -1, const std::string& entry = "") {
     if (i > 0) out += ',';
     out += i == odd ? entry
                     : R"({"en":")" + std::string(i == 0 ? "Copper" : "Ore" + std::to_string(i)) +
-                          R"(","pt_br":"Minerio","color":[0.1,0.2,0.3]})";
+                          R"(","pt_br":"Minerio)" + std::to_string(i) + R"(","color":[0.1,0.2,0.3]})";
   }
   return out + "]}";
 }
@@ -60,6 +62,13 @@ TEST(OresFile, EachFaultNamesTheFileAndWhatIsWrong) {
       {ores(11, 5, R"({"en":"X","color":[0,0,0]})"), "ores.json: ore 5 (M5) has no text \"pt_br\""},
       {ores(11, 6, R"({"en":7,"pt_br":"X","color":[0,0,0]})"), "ores.json: ore 6 (M6) has no text \"en\""},
       {ores(11, 7, "42"), "ores.json: ore 7 (M7) is not an object"},
+      {ores(11, 3, R"({"en":"Ore1","pt_br":"Y","color":[0,0,0]})"),
+       "ores.json: ore 3 (M3): \"en\" name \"Ore1\" is already the name of ore 1"},
+      {ores(11, 3, R"({"en":"Y","pt_br":"Minerio0","color":[0,0,0]})"), "ores.json: ore 3 (M3): \"pt_br\" name"},
+      {ores(11, 3, R"({"en":"","pt_br":"Y","color":[0,0,0]})"), "ores.json: ore 3 (M3) has an empty \"en\" name"},
+      {ores(11, 3, R"({"en":"Y","pt_br":"","color":[0,0,0]})"), "ores.json: ore 3 (M3) has an empty \"pt_br\""},
+      {ores(11, 3, R"({"en":"Co\u0000al","pt_br":"Y","color":[0,0,0]})"), "ores.json: ore 3 (M3): its \"en\" name holds a NUL"},
+      {"{\"minerios\":" + std::string(1000, '[') + std::string(1000, ']') + "}", "ores.json: nested deeper than 256"},
   };
   for (const auto& r : rows) {
     const std::string what = errorOf([&] { GameData::ParseOres("ores.json", r.text); });
@@ -131,8 +140,9 @@ TEST_F(AssetsFolder, GoodFilesPassTheCheck) {
   EXPECT_NO_THROW(GameData::Check());
   EXPECT_EQ(GameData::LoadOres().minerios.size(), 11u);
   EXPECT_EQ(GameData::LabelEn(2), "en2");
-  EXPECT_EQ(GameData::LabelEn(3), "");
-  EXPECT_EQ(GameData::LabelEn(-1), "");
+  // A table too short for the screens would leave labels blank.
+  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }), OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
+  EXPECT_NE(errorOf([] { GameData::LabelEn(-1); }), "");
 }
 
 TEST_F(AssetsFolder, EachMissingOrBrokenFileStopsTheCheckNamingIt) {
@@ -145,6 +155,17 @@ TEST_F(AssetsFolder, EachMissingOrBrokenFileStopsTheCheckNamingIt) {
   EXPECT_EQ(errorOf([] { GameData::Check(); }).rfind(OnDisk("data/messages.json") + ": holds 5 entries", 0), 0u);
   Write("data/ores.json", ores(9));
   EXPECT_EQ(errorOf([] { GameData::Check(); }).rfind(OnDisk("data/ores.json") + ": lists 9 ores", 0), 0u);
+}
+
+TEST_F(AssetsFolder, ADataFileThatIsNotAPlainFileIsRefusedAtOnce) {
+  if (std::getenv("FORJARIA_ASSETS")) GTEST_SKIP() << "FORJARIA_ASSETS overrides the assets folder";
+  std::filesystem::remove(dir_ / "data/ores.json");
+  ASSERT_EQ(mkfifo((dir_ / "data/ores.json").c_str(), 0600), 0);  // reading it would block for ever
+  EXPECT_EQ(errorOf([] { GameData::Check(); }), OnDisk("data/ores.json") + ": is not a regular file");
+  std::filesystem::remove(dir_ / "data/ores.json");
+  std::filesystem::create_directory(dir_ / "data/ores.json");
+  EXPECT_EQ(errorOf([] { GameData::Check(); }), OnDisk("data/ores.json") + ": is not a regular file");
+  EXPECT_FALSE(engine::LoadText("data/ores.json"));
 }
 
 TEST(ShippedFiles, PassTheCheck) {

@@ -61,6 +61,16 @@ TEST_F(OfflineActivity, TimeAwayIsCappedByOfflineTime) {
   EXPECT_EQ(made[0], 108 * 6);
 }
 
+TEST_F(OfflineActivity, ALargeOfflineTimeDoesNotWrapTheCap) {
+  // 10^7 x 300 does not fit 32 bits; wrapped, the cap would be negative and nothing made.
+  stats().offlineTime = 10'000'000;
+  stats().offlineEfficiency = 100;
+  inventario().addItem("Copper", 100000, "M0", "Minerio", 0);
+  LeftAgo(55, "B0");  // ten actions of 5.5 s, fewer than the cap by far
+  DefinicoesGerais::AtividadeOffline();
+  EXPECT_EQ(bronzeBars(), 10 * 6);
+}
+
 TEST_F(OfflineActivity, EfficiencyIsClampedBetweenOnePercentAndWhole) {
   struct Case {
     int32_t efficiency;
@@ -107,7 +117,10 @@ TEST_F(OfflineActivity, ActionTextsThatNameNothingProduceNothing) {
   struct Case {
     const char* action;
     bool isFalse;
-  } cases[] = {{"", false}, {"X", true}, {"Nothing +2", true}, {"M0", true}};
+  } cases[] = {{"", false},           {"X", true},          {"Nothing +2", true},      {"M0", true},
+               {"Bronze Dagger +0", true}, {"Bronze Dagger +x", true}, {"Bronze Dagger +-3", true}};
+  // Plain daggers to refine from: a grade below 1 must not turn them into "+0" pieces.
+  inventario().addItem("Bronze Dagger", 10, "E0", "Equipamento", 0);
   for (const Case& c : cases) {
     LeftAgo(3600, c.action);
     const std::string summary = DefinicoesGerais::AtividadeOffline();
@@ -117,6 +130,8 @@ TEST_F(OfflineActivity, ActionTextsThatNameNothingProduceNothing) {
       EXPECT_NE(summary, "false");
     EXPECT_EQ(stats().oQueEstavaMinerando, "");
   }
+  EXPECT_EQ(inventario().qtdItem("Bronze Dagger"), 10);
+  EXPECT_EQ(inventario().equipamentoList.size(), 1u);
   // A second settlement has nothing left to settle.
   stats().oQueEstavaMinerando = "";
   EXPECT_EQ(DefinicoesGerais::AtividadeOffline(), DefinicoesGerais::AtividadeOffline());

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/storage/Json.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/state/KeepAside.h"
 #include "game/state/SaveLoad.h"
 #include "tests/session/SessionFixture.h"
 #include "tests/support/StoredMembers.h"
@@ -109,8 +110,11 @@ TEST_F(SaveStorage, SaveFormatMarkerDecidesWhetherTheStoredActionSurvives) {
 }
 
 TEST_F(SaveStorage, RecordMissingMembersKeepsStartValues) {
+  // Read in part: the text is kept aside (where, is the business of KeptWhole_test).
+  SetKeepAsideSink([](std::string_view, std::string_view) {});
   store().SetString("jsonStats", R"({"gold":77,"unknownMember":5,"miningLvl":"high"})");
   PressStart();
+  SetKeepAsideSink({});
   EXPECT_EQ(stats().gold, 77u);
   EXPECT_EQ(stats().miningLvl, 2);  // wrongly typed: counts as absent
   EXPECT_EQ(stats().forca, 10);

@@ -14,6 +14,10 @@ namespace {
 using engine::json::FromText;
 using engine::json::Overwrite;
 using engine::json::ToText;
+using engine::json::Dropped;
+using engine::json::kMaxDepth;
+using engine::json::Parse;
+using engine::json::WithinDepth;
 
 struct Ores {
   std::string nome;
@@ -385,6 +389,33 @@ TEST_F(JsonTest, ListWithABadItemIsKeptWhole) {
   EXPECT_EQ(p.grid, (std::vector<std::vector<int32_t>>{{1}}));
   EXPECT_TRUE(engine::log::Contains("\"bag\""));
   EXPECT_TRUE(engine::log::Contains("\"grid\""));
+}
+
+TEST_F(JsonTest, DroppedListsEveryMemberLeftOutNestedOnesIncluded) {
+  Player p;
+  Dropped dropped;
+  ASSERT_TRUE(Overwrite(p, R"({"ore":{"level":9,"quantidade":"x","cor":1},"bag":[5],"extra":0})", &dropped));
+  ASSERT_EQ(dropped.size(), 4u);
+  EXPECT_NE(dropped[0].find("\"ore.quantidade\""), std::string::npos) << dropped[0];
+  EXPECT_EQ(dropped[1], "unknown member \"ore.cor\"");
+  EXPECT_NE(dropped[2].find("\"bag\""), std::string::npos) << dropped[2];
+  EXPECT_EQ(dropped[3], "unknown member \"extra\"");
+  dropped.clear();
+  ASSERT_TRUE(Overwrite(p, ToText(p), &dropped));
+  EXPECT_TRUE(dropped.empty());
+}
+
+TEST_F(JsonTest, NestingIsBoundedAndBracketsInTextsDoNotCount) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(WithinDepth(nested(kMaxDepth)));
+  EXPECT_FALSE(WithinDepth(nested(kMaxDepth + 1)));
+  EXPECT_TRUE(Parse(nested(kMaxDepth)));
+  // Deep enough to overflow the stack of any recursive walk, were it read.
+  EXPECT_FALSE(Parse(nested(200000)));
+  EXPECT_FALSE(FromText<Player>(R"({"grid":)" + nested(100000) + "}"));
+  const std::string inText = R"({"nome":")" + std::string(1000, '[') + R"(\"{{"})";
+  EXPECT_TRUE(WithinDepth(inText, 1));
+  EXPECT_EQ(FromText<Ores>(inText)->nome, std::string(1000, '[') + "\"{{");
 }
 
 }  // namespace

@@ -78,18 +78,16 @@ std::string Refusal(const fs::path& path, const SqliteOpenError& error) {
   std::string advice;
   switch (error.code) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: advice = "another program holds it locked: close that program and start again"; break;
-    case SQLITE_FULL: advice = "the disk is full: free some space and start again"; break;
-    case SQLITE_READONLY: advice = "it cannot be written (a read-only disk or file?): make it writable"; break;
-    case SQLITE_IOERR: advice = "the disk reported an error: check the disk, then start again"; break;
+    case SQLITE_LOCKED: advice = "close the program that holds it locked and start again"; break;
+    case SQLITE_FULL: advice = "free some disk space and start again"; break;
+    case SQLITE_READONLY: advice = "make the file and its folder writable, or choose another store with --store"; break;
+    case SQLITE_IOERR: advice = "check the disk, then start again"; break;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-      advice = "it, or its -wal or -shm beside it, cannot be opened: make them files you may read and write";
-      break;
+    case SQLITE_AUTH: advice = "make the store and its -wal and -shm plain files you may read and write"; break;
     default: advice = "fix that and start again"; break;
   }
-  return "cannot use the store " + where + " (" + error.message + "); it was left as it is. " + advice;
+  return "cannot use the store " + where + " (" + error.message + "); it was left as it is: " + advice;
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path& p) {
                   WriteBytes(p.parent_path().parent_path() / "blocker", "x");
                 },
-                "cannot be opened"},
+                "plain files you may read and write"},
         Refused{"AnotherProgramsDatabase", ForeignDatabase, "another program"},
         Refused{"TableOfAnotherShape", [](const fs::path& p) { OtherShapeStore(p); }, "another program"}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -9,4 +9,8 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skippe
 # let a failed connection fail instead of SDL quietly falling back to another driver.
 # The server must not reset between two windows of one test program (-noreset).
 export SDL_VIDEODRIVER=x11
+# Under AddressSanitizer: a leak inside a system library (tests/sanitizers/lsan.supp) is
+# told by its whole stack, which the fast unwinder cuts at the first library without frame
+# pointers.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 exec xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$@"

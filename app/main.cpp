@@ -85,6 +85,9 @@ std::string StartScene(engine::World& world, const Options& o) {
 // --import FILE: a save text replaces the stored game before anything starts; the game that
 // was there is kept as a backup first. A text that is not a good save changes nothing.
 void ImportSave(engine::World& world, const std::string& file) {
+  // A FIFO or a device would block the read for ever.
+  std::error_code ec;
+  if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) throw StartError(file + " is not a regular file");
   std::ifstream f(file, std::ios::binary);
   if (!f) throw StartError("cannot read the save text " + file);
   std::string text(SaveText::kMaxText + 1, '\0');

@@ -139,6 +139,13 @@ TEST(GameStart, AStoreMovedAsideIsNamedToThePlayer) {
   EXPECT_NE(ReadBytes(folder / "game.log").find(aside), std::string::npos);
 }
 
+TEST(GameStart, ASaveTextThatIsNotAPlainFileIsRefusedAtOnce) {
+  TempFolder folder;
+  const fs::path fifo = folder / "save.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // reading it would block for ever
+  ExpectRefused(RunGame(folder, folder / "prefs.sqlite", "--import '" + fifo.string() + "'"), "is not a regular file");
+}
+
 // A copy of the shipped assets with one data file replaced.
 class DataFileStart : public ::testing::Test {
  protected:

@@ -54,7 +54,8 @@ bool Backups::Take(engine::World& world) {
   auto rowKeys = tables.Keys(kTable);
   uint64_t next = 1;
   if (!rowKeys.empty()) next = std::strtoull(rowKeys.back().c_str(), nullptr, 10) + 1;
-  tables.Put(kTable, RowKey(next), row.dump());
+  // A stored text is any bytes; bad UTF-8 in one (unreadable anyway) must not stop the game.
+  tables.Put(kTable, RowKey(next), row.dump(-1, ' ', false, ordered::error_handler_t::replace));
   rowKeys.push_back(RowKey(next));
   for (size_t i = 0; i + kKeep < rowKeys.size(); ++i) tables.Delete(kTable, rowKeys[i]);
   engine::log::Debug("backup taken: " + RowKey(next));

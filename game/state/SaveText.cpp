@@ -158,7 +158,9 @@ std::string Export(const engine::PrefStore& store) {
     else
       object[key] = store.GetString(key);
   }
-  return std::string(kMarker) + std::to_string(kVersion) + ":" + Base64(Deflate(object.dump()));
+  // A stored text is any bytes; bad UTF-8 in one (unreadable anyway) must not stop the export.
+  const std::string json = object.dump(-1, ' ', false, ordered::error_handler_t::replace);
+  return std::string(kMarker) + std::to_string(kVersion) + ":" + Base64(Deflate(json));
 }
 
 Checked Check(std::string_view text) {

@@ -69,6 +69,14 @@ TEST(SaveText, RoundTripKeepsEveryKeyByteForByte) {
   EXPECT_FALSE(to->HasKey("somethingElse"));
 }
 
+TEST(SaveText, AStoredTextOfBadUtf8IsExportedNotThrown) {
+  auto from = engine::OpenMemoryStore();
+  from->SetString("jsonStats", "{\"gold\":12\xff}");
+  std::string text;
+  ASSERT_NO_THROW(text = SaveText::Export(*from));
+  EXPECT_EQ(text.rfind("FORJARIA1:", 0), 0u);
+}
+
 TEST(SaveText, RefusesWhatIsNotAWholeSave) {
   auto from = engine::OpenMemoryStore();
   FillGame(*from);

@@ -264,7 +264,7 @@ std::string ToText(const R& record) {
 namespace detail {
 /// Overwrite through the JSON library's own value, whatever the text holds.
 template <Record R>
-bool OverwriteThroughValue(R& record, std::string_view text, Dropped* dropped) {
+bool OverwriteThroughValue(R& record, std::string_view text, Dropped* dropped = nullptr) {
   const std::optional<Value> value = Parse(text);
   if (!value || !value->is_object()) {
     LogNotObject(text);

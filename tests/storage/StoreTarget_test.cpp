@@ -42,9 +42,8 @@ TEST(StoreTarget, AFolderGivenAsTheStoreIsNeverMovedAside) {
   std::filesystem::create_directories(dir / "saves");
   std::ofstream(dir / "saves" / "mine.txt") << "keep";
   engine::log::SetStderr(false);
-  auto store = engine::OpenSqliteStore(dir / "saves");
+  EXPECT_THROW(engine::OpenSqliteStore(dir / "saves"), engine::StoreRefused);
   engine::log::SetStderr(true);
-  ASSERT_NE(store, nullptr);
   EXPECT_TRUE(std::filesystem::exists(dir / "saves" / "mine.txt"));
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 
 float DefinicoesGerais::ExpToLvl(int32_t level) {
@@ -27,6 +28,7 @@ uint64_t DefinicoesGerais::GoldForPointUp(int32_t level) {
 
 uint64_t DefinicoesGerais::QtdGoldForLevelUpX10(int32_t level) {
   uint64_t total = 0;
-  for (int32_t i = 0; i < 10; ++i) total += GoldForPointUp(level + i);
+  // Wrapped as the rules' 32-bit sums are: a stored attribute may be anything.
+  for (int32_t i = 0; i < 10; ++i) total += GoldForPointUp(arith::Add32(level, i));
   return total;
 }

@@ -64,13 +64,14 @@ TEST_F(Worker, TheLastTickOfADepositWithAutoSellOffAndOn) {
     w.gps = 7;
     if (!c.autoSell) w.SetAutoSell();
     w.SetDoingAction();
+    const engine::Ref<ManageActions> worker = &w;  // the worker goes at the end of the frame
     world.Step(1.0 / 64);
     EXPECT_EQ(inventario().qtdItem("Copper"), c.inventory);
     EXPECT_EQ(stats().totalMineriosMinerados, static_cast<uint64_t>(c.mined));
     EXPECT_EQ(stats().gold, c.gold);
     EXPECT_EQ(w.oreRemaining, c.left);
     EXPECT_TRUE(records().empty());  // the record lost the full rate and went at 0
-    EXPECT_TRUE(w.Object().PendingDestroy());
+    EXPECT_EQ(worker.Get(), nullptr);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"research", "buy"}));
     EXPECT_EQ(ControlInfField::infField->texto, "This deposit has run dry.");
   }

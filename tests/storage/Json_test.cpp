@@ -268,7 +268,7 @@ TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
     for (char& c : text) {
       const auto r = static_cast<unsigned>(rng());
       const unsigned byte = kind == 0   ? r % 0x30
-                            : kind == 1 ? static_cast<unsigned char>("\"\\/\b\f\n\r\tab{}"[r % 14])
+                            : kind == 1 ? static_cast<unsigned char>("\"\\/\b\f\n\r\tab{}"[r % 12])
                             : kind == 2 ? r % 256
                                         : 0x20 + r % 0x60;
       c = static_cast<char>(byte);

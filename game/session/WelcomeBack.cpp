@@ -1,6 +1,7 @@
 #include "game/session/WelcomeBack.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
@@ -113,7 +114,9 @@ bool WelcomeBack::Fill(int32_t awaySeconds, bool withDeposits) {
 
   if (lines.empty() && !deposits) return false;  // nothing happened: no panel
 
-  const int32_t cap = std::max(0, p->GetStatus("offlineTime")) * DefinicoesGerais::multiplicadorTempoOffline;
+  // In 64 bits: a large attribute must not overflow the cap (it counts at most all the time away).
+  const int64_t cap64 = int64_t{std::max(0, p->GetStatus("offlineTime"))} * DefinicoesGerais::multiplicadorTempoOffline;
+  const int32_t cap = static_cast<int32_t>(std::min<int64_t>(cap64, std::numeric_limits<int32_t>::max()));
   const int32_t counted = std::min(std::max(awaySeconds, 0), cap);
   std::string time = label(LabelIndex::WelcomeAway) + " " + DefinicoesGerais::FormatTime(awaySeconds) + " · " +
                      DefinicoesGerais::FormatTime(counted) + " " + label(LabelIndex::WelcomeCounted);

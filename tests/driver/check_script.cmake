@@ -2,7 +2,7 @@
 # script's "#!" lines (the driver skips them as comments):
 #   #! options ARGS...     more command-line options (e.g. --scene Demo)
 #   #! stdin               feed the script on standard input instead of --script
-#   #! store-from NAME     use the store another script's run left (not emptied first)
+#   #! store-from NAME     start from a copy of the store another script's run left
 #   #! exit CODE           the exit code (default 0)
 #   #! stdout TEXT         stdout holds TEXT (may repeat)
 #   #! no-stdout TEXT      stdout does not hold TEXT
@@ -54,9 +54,17 @@ foreach(line IN LISTS header)
 endforeach()
 
 file(MAKE_DIRECTORY "${STORE_DIR}")
-set(store "${STORE_DIR}/${store_name}.sqlite")
-if(fresh_store)
-  file(REMOVE "${store}" "${store}-wal" "${store}-shm")
+set(store "${STORE_DIR}/${name}.sqlite")
+file(REMOVE "${store}" "${store}-wal" "${store}-shm")
+if(NOT fresh_store)
+  # Go on from a copy of the other run's store, so that running this script again (a
+  # repeated test) starts from the same state and leaves the other's store as it was.
+  set(from "${STORE_DIR}/${store_name}.sqlite")
+  foreach(suffix "" "-wal" "-shm")
+    if(EXISTS "${from}${suffix}")
+      file(COPY_FILE "${from}${suffix}" "${store}${suffix}")
+    endif()
+  endforeach()
 endif()
 
 set(command "${FORJARIA}" --headless --store "${store}" --log "${STORE_DIR}/${name}.log" ${options})

@@ -76,7 +76,10 @@ struct FlatValue {
   std::vector<std::string> texts;
 };
 struct FlatObject {
+  // The first count entries are the object's members; the rest keep their room for the
+  // next text, so reading many records of one shape allocates little.
   std::vector<std::pair<std::string, FlatValue>> members;
+  size_t count = 0;
   mutable size_t hint = 0;
   const FlatValue* find(std::string_view name) const;
 };
@@ -241,14 +244,19 @@ class FlatReader {
       ok_ = false;
     } else {
       FlatValue* v = const_cast<FlatValue*>(object_.find(name));
-      if (v && !ReadFlat(*v, take_ ? &field : static_cast<T*>(nullptr))) ok_ = false;
+      if (!v) return;
+      ++found_;
+      if (!ReadFlat(*v, take_ ? &field : static_cast<T*>(nullptr))) ok_ = false;
     }
   }
+  /// Every member of the object is one the record has (members and fields are each unique).
+  bool all_known() const { return found_ == object_.count; }
 
  private:
   FlatObject& object_;
   bool take_;
   bool ok_ = true;
+  size_t found_ = 0;
 };
 
 }  // namespace detail
@@ -289,7 +297,8 @@ template <Record R>
 void NoteUnknownFlat(R& record, const FlatObject& flat, Dropped& dropped) {
   FieldNames fields;
   record.Fields(fields);
-  for (const auto& [name, value] : flat.members) {
+  for (size_t m = 0; m < flat.count; ++m) {
+    const std::string& name = flat.members[m].first;
     bool known = false;
     for (const char* field : fields.names) known = known || name == field;
     if (!known) dropped.push_back("unknown member \"" + name + "\"");
@@ -312,7 +321,7 @@ bool Overwrite(R& record, std::string_view text, Dropped* dropped = nullptr) {
     if (check.ok()) {
       detail::FlatReader take(flat, true);
       record.Fields(take);
-      if (dropped) detail::NoteUnknownFlat(record, flat, *dropped);
+      if (dropped && !take.all_known()) detail::NoteUnknownFlat(record, flat, *dropped);
       return true;
     }
   }

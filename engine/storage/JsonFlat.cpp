@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/storage/Json.h"
@@ -39,10 +40,18 @@ class Scanner {
   // A string after its opening quote, unescaped into out.
   bool String(std::string& out) {
     out.clear();
+    const char* run = p_;
+    p_ = SkipPlain(p_, end_);
+    if (p_ < end_ && *p_ == '"') {  // no escapes: the common case, copied at once
+      out.assign(run, static_cast<size_t>(p_ - run));
+      ++p_;
+      return true;
+    }
+    // Room for the whole string at once: long escaped texts (the records of a list)
+    // would otherwise grow step by step.
+    out.reserve(static_cast<size_t>(p_ - run) + Extent());
+    out.append(run, static_cast<size_t>(p_ - run));
     for (;;) {
-      const char* run = p_;
-      while (p_ < end_ && Plain(*p_)) ++p_;
-      out.append(run, static_cast<size_t>(p_ - run));
       if (p_ >= end_) return false;
       const char c = *p_++;
       if (c == '"') return true;
@@ -75,6 +84,9 @@ class Scanner {
         default:
           return false;  // \u and anything else
       }
+      const char* next = p_;
+      p_ = SkipPlain(p_, end_);
+      out.append(next, static_cast<size_t>(p_ - next));
     }
   }
 
@@ -122,6 +134,31 @@ class Scanner {
   }
 
  private:
+  // Bytes from p_ up to the closing quote of its string (or to the end), escapes whole.
+  size_t Extent() const {
+    const char* q = p_;
+    while (q < end_ && *q != '"') {
+      if (*q == '\\' && end_ - q < 2) break;
+      q = SkipPlain(q + (*q == '\\' ? 2 : 1), end_);
+    }
+    return static_cast<size_t>(q - p_);
+  }
+  // The first byte at or after p that a string does not hold as it is, eight at a time
+  // while no byte of the eight is a control, non-ASCII, a quote or a backslash.
+  static const char* SkipPlain(const char* p, const char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    const auto has_zero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    while (end - p >= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      const uint64_t odd = (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) | has_zero(w ^ (kOnes * '"')) |
+                           has_zero(w ^ (kOnes * '\\'));
+      if (odd) break;
+      p += 8;
+    }
+    while (p < end && Plain(*p)) ++p;
+    return p;
+  }
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
   // Bytes a string holds as they are: printable ASCII but the quote and the backslash.
   static bool Plain(char c) {
@@ -151,6 +188,7 @@ bool Value(Scanner& s, FlatValue& v) {
     case '[':
       s.Take('[');
       v.kind = FlatValue::Texts;
+      v.texts.clear();
       if (s.Take(']')) return true;
       do {
         if (!s.Take('"')) return false;
@@ -167,7 +205,7 @@ bool Value(Scanner& s, FlatValue& v) {
 
 const FlatValue* FlatObject::find(std::string_view name) const {
   // Members come in the order records list them: look where the last one was found first.
-  const size_t n = members.size();
+  const size_t n = count;
   for (size_t k = 0; k < n; ++k) {
     const size_t at = (hint + k) % n;
     if (members[at].first == name) {
@@ -180,19 +218,19 @@ const FlatValue* FlatObject::find(std::string_view name) const {
 
 bool ParseFlat(std::string_view text, FlatObject& out) {
   Scanner s(text);
-  out.members.clear();
+  out.count = 0;
   out.hint = 0;
   if (!s.Take('{')) return false;
   if (!s.Take('}')) {
     do {
       if (!s.Take('"')) return false;
-      std::string name;
+      if (out.count == out.members.size()) out.members.emplace_back();
+      auto& [name, v] = out.members[out.count];
       if (!s.String(name) || !s.Take(':')) return false;
-      for (const auto& m : out.members)
-        if (m.first == name) return false;  // which of two the library keeps is its business
-      FlatValue v;
+      for (size_t m = 0; m < out.count; ++m)
+        if (out.members[m].first == name) return false;  // which of two the library keeps is its business
       if (!Value(s, v)) return false;
-      out.members.emplace_back(std::move(name), std::move(v));
+      ++out.count;
     } while (s.Take(','));
     if (!s.Take('}')) return false;
   }

@@ -28,17 +28,19 @@ void unwrap(const std::string& key, const std::string& text, SlotMap<R>& map) {
     KeepAside(key, text);
     return;
   }
+  map.reserve(map.size() + wrapper.jsonList.size());
+  engine::json::Dropped parts;
   for (size_t i = 0; i < wrapper.jsonList.size(); ++i) {
-    const std::string where = "jsonList[" + std::to_string(i) + "]";
-    engine::json::Dropped parts;
-    auto record = engine::json::FromText<R>(wrapper.jsonList[i], &parts);
-    if (!record) {
-      dropped.push_back(where + " (not a JSON object)");
+    const auto where = [i] { return "jsonList[" + std::to_string(i) + "]"; };
+    parts.clear();
+    R record{};
+    if (!engine::json::Overwrite(record, wrapper.jsonList[i], &parts)) {
+      dropped.push_back(where() + " (not a JSON object)");
       continue;
     }
-    for (const std::string& part : parts) dropped.push_back(where + ": " + part);
-    const std::string name = record->nome;
-    if (!map.insert(name, std::move(*record))) dropped.push_back(where + " (a second entry named \"" + name + "\")");
+    for (const std::string& part : parts) dropped.push_back(where() + ": " + part);
+    std::string name = record.nome;
+    if (!map.insert(name, std::move(record))) dropped.push_back(where() + " (a second entry named \"" + name + "\")");
   }
   if (!dropped.empty()) KeepAside(key, text, dropped);
 }

@@ -6,11 +6,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,8 +59,8 @@ class SlotMap {
 
   /// Adds a new entry (false, and nothing changes, when name is there already).
   bool insert(const std::string& name, V value) {
-    const auto at = index_.lower_bound(name);  // one search finds it or where it goes
-    if (at != index_.end() && at->first == name) return false;
+    const auto [at, added] = index_.try_emplace(name, slots_.size());
+    if (!added) return false;
     size_t slot;
     if (!free_.empty()) {
       slot = free_.back();
@@ -70,8 +70,14 @@ class SlotMap {
       slot = slots_.size();
       slots_.emplace_back(std::in_place, name, std::move(value));
     }
-    index_.emplace_hint(at, name, slot);
+    at->second = slot;
     return true;
+  }
+
+  /// Room for n entries in all, so a restore of many does not move them as it goes.
+  void reserve(size_t n) {
+    slots_.reserve(n);
+    index_.reserve(n);
   }
 
   /// Removes name's entry and frees its slot; false when there is none.
@@ -114,5 +120,10 @@ class SlotMap {
  private:
   std::vector<std::optional<Entry>> slots_;
   std::vector<size_t> free_;  // most recently freed last
-  std::map<std::string, size_t, std::less<>> index_;
+  // Names find their slots by hash; the order lives in the slots alone.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
 };

@@ -326,11 +326,13 @@ TEST_F(JsonTest, QuickReadingOfFlatTextsMatchesTheLibrary) {
     if (rng() % 50 == 0) text += rng() % 2 ? " " : "x";
     Flat quick, library;
     engine::log::ClearLines();
-    const bool quickOk = Overwrite(quick, text);
+    engine::json::Dropped quickDropped, libraryDropped;
+    const bool quickOk = Overwrite(quick, text, &quickDropped);
     const auto quickLines = engine::log::Lines();
     engine::log::ClearLines();
-    const bool libraryOk = engine::json::detail::OverwriteThroughValue(library, text);
+    const bool libraryOk = engine::json::detail::OverwriteThroughValue(library, text, &libraryDropped);
     ASSERT_EQ(quickOk, libraryOk) << text;
+    ASSERT_EQ(quickDropped, libraryDropped) << text;
     ASSERT_EQ(ToText(quick), ToText(library)) << text;
     ASSERT_EQ(quickLines, engine::log::Lines()) << text;
     engine::json::detail::FlatObject object;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/JsonPlain.h"
 
 namespace engine::json {
 namespace {
@@ -148,46 +149,43 @@ std::string FloatText(float value) {
 namespace detail {
 
 void WriteString(std::string& out, std::string_view text) {
-  // Plain ASCII is escaped here, byte for byte as the JSON library writes it (saves hold
-  // stored texts inside texts, so this runs over every byte of a save); anything else goes
-  // through the library, where bad UTF-8 becomes U+FFFD rather than an exception in the
-  // middle of a save.
-  enum : uint8_t { kPlain, kEscape, kOther };
-  static constexpr auto kClass = [] {
-    std::array<uint8_t, 256> t{};
-    for (int c = 0; c < 256; ++c)
-      t[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' ? kEscape : c >= 0x80 ? kOther : kPlain;
-    return t;
-  }();
+  // Plain ASCII is escaped here, byte for byte as the JSON library writes it; anything
+  // else goes through the library, where bad UTF-8 becomes U+FFFD rather than an
+  // exception in the middle of a save.
   static constexpr char kHex[] = "0123456789abcdef";
   const size_t start = out.size();
   out.reserve(start + text.size() + 2);
   out += '"';
   const char* p = text.data();
   const char* const end = p + text.size();
-  while (p < end) {
+  for (;;) {
     const char* run = p;
-    while (p < end && kClass[static_cast<unsigned char>(*p)] == kPlain) ++p;
+    p = SkipPlain(p, end);
     out.append(run, static_cast<size_t>(p - run));
     if (p == end) break;
     const unsigned char c = static_cast<unsigned char>(*p++);
-    if (kClass[c] == kOther) {
+    if (c >= 0x80) {
       out.resize(start);
       out += Value(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       return;
     }
+    char escaped = 0;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+      case '"': escaped = '"'; break;
+      case '\\': escaped = '\\'; break;
+      case '\b': escaped = 'b'; break;
+      case '\t': escaped = 't'; break;
+      case '\n': escaped = 'n'; break;
+      case '\f': escaped = 'f'; break;
+      case '\r': escaped = 'r'; break;
+      default: break;
+    }
+    if (escaped) {
+      const char pair[2] = {'\\', escaped};
+      out.append(pair, 2);
+    } else {
+      const char code[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.append(code, 6);
     }
   }
   out += '"';

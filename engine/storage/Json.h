@@ -269,6 +269,12 @@ std::string ToText(const R& record) {
   return out;
 }
 
+/// Appends ToText(record) to out.
+template <detail::Record R>
+void AppendText(std::string& out, const R& record) {
+  detail::Writer::PutRecord(out, record, "");
+}
+
 namespace detail {
 /// Overwrite through the JSON library's own value, whatever the text holds.
 template <Record R>

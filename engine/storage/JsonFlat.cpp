@@ -3,12 +3,11 @@
 // repeated members, numbers out of range, malformed text) is left to the JSON library, so
 // what is read, and what is logged, never differs from the library's reading.
 
-#include <array>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonPlain.h"
 
 namespace engine::json::detail {
 namespace {
@@ -143,32 +142,7 @@ class Scanner {
     }
     return static_cast<size_t>(q - p_);
   }
-  // The first byte at or after p that a string does not hold as it is, eight at a time
-  // while no byte of the eight is a control, non-ASCII, a quote or a backslash.
-  static const char* SkipPlain(const char* p, const char* end) {
-    constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-    const auto has_zero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-    while (end - p >= 8) {
-      uint64_t w;
-      std::memcpy(&w, p, 8);
-      const uint64_t odd = (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) | has_zero(w ^ (kOnes * '"')) |
-                           has_zero(w ^ (kOnes * '\\'));
-      if (odd) break;
-      p += 8;
-    }
-    while (p < end && Plain(*p)) ++p;
-    return p;
-  }
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
-  // Bytes a string holds as they are: printable ASCII but the quote and the backslash.
-  static bool Plain(char c) {
-    static constexpr auto kPlain = [] {
-      std::array<bool, 256> t{};
-      for (int u = 0x20; u < 0x80; ++u) t[static_cast<size_t>(u)] = u != '"' && u != '\\';
-      return t;
-    }();
-    return kPlain[static_cast<unsigned char>(c)];
-  }
   const char* p_;
   const char* end_;
 };

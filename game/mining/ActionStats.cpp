@@ -66,9 +66,7 @@ void ActionStats::RemoveFromActionDisponiveis(size_t x) {
 }
 
 std::string ActionStats::ToStoredText(const std::vector<IndividualActionStats>& list) {
-  SerializeObjects wrapper;
-  wrapper.Serialize(list);
-  return engine::json::ToText(wrapper);
+  return SerializeObjects::TextOf(list);
 }
 
 bool ActionStats::KnownOre(const IndividualActionStats& record) { return DefinicoesItens::ores().contains(record.oreKey); }

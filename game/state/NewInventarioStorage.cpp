@@ -13,9 +13,7 @@ namespace {
 
 template <class R>
 std::string wrap(const SlotMap<R>& map) {
-  SerializeObjects wrapper;
-  for (const auto& [name, record] : map) wrapper.jsonList.push_back(engine::json::ToText(record));
-  return engine::json::ToText(wrapper);
+  return SerializeObjects::TextOf(map, [](const auto& entry) -> const R& { return entry.second; });
 }
 
 // Each stored record goes back under its own name, in stored order. A stored text that

@@ -263,7 +263,7 @@ TEST_F(JsonTest, BadUtf8IsReplacedNotThrown) {
 TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
   std::mt19937 rng(9);
   for (int i = 0; i < 20000; ++i) {
-    std::string text(rng() % 40, ' ');
+    std::string text(rng() % 80, ' ');  // several words of eight bytes
     const int kind = i % 4;  // control bytes, escapes, any byte, plain text
     for (char& c : text) {
       const auto r = static_cast<unsigned>(rng());

@@ -85,9 +85,7 @@ std::vector<DepositShaped> Deposits(int n) {
 }
 
 void SaveDeposits(engine::PrefStore& store, const std::vector<DepositShaped>& list) {
-  SerializeObjects wrapper;
-  wrapper.Serialize(list);
-  store.SetString("actionStats", engine::json::ToText(wrapper));
+  store.SetString("actionStats", SerializeObjects::TextOf(list));
 }
 
 // One save moment: the inventory of range(0) entries, the player record, and range(1)

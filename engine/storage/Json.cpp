@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/platform/Log.h"
@@ -151,17 +152,23 @@ namespace detail {
 void WriteString(std::string& out, std::string_view text) {
   // Plain ASCII is escaped here, byte for byte as the JSON library writes it; anything
   // else goes through the library, where bad UTF-8 becomes U+FFFD rather than an
-  // exception in the middle of a save.
+  // exception in the middle of a save. Record texts inside list texts are mostly short
+  // runs between quotes, so the text is written through a pointer into room made first:
+  // two bytes for each byte, and four more for each control byte met.
   static constexpr char kHex[] = "0123456789abcdef";
   const size_t start = out.size();
-  out.reserve(start + text.size() + 2);
-  out += '"';
+  out.resize(start + 2 * text.size() + 2);
+  char* w = out.data() + start;
+  *w++ = '"';
   const char* p = text.data();
   const char* const end = p + text.size();
   for (;;) {
-    const char* run = p;
-    p = SkipPlain(p, end);
-    out.append(run, static_cast<size_t>(p - run));
+    for (uint64_t word; end - p >= 8; p += 8, w += 8) {
+      std::memcpy(&word, p, 8);
+      if (!PlainWord(word)) break;
+      std::memcpy(w, &word, 8);
+    }
+    while (p < end && IsPlain(*p)) *w++ = *p++;
     if (p == end) break;
     const unsigned char c = static_cast<unsigned char>(*p++);
     if (c >= 0x80) {
@@ -180,15 +187,20 @@ void WriteString(std::string& out, std::string_view text) {
       case '\r': escaped = 'r'; break;
       default: break;
     }
+    *w++ = '\\';
     if (escaped) {
-      const char pair[2] = {'\\', escaped};
-      out.append(pair, 2);
+      *w++ = escaped;
     } else {
-      const char code[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-      out.append(code, 6);
+      const size_t at = static_cast<size_t>(w - out.data());
+      out.resize(out.size() + 4);
+      w = out.data() + at;
+      const char code[5] = {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      std::memcpy(w, code, 5);
+      w += 5;
     }
   }
-  out += '"';
+  *w++ = '"';
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 bool WriteValue(std::string& out, const std::string& value) {

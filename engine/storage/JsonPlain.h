@@ -18,19 +18,20 @@ inline bool IsPlain(char c) {
   return kPlain[static_cast<unsigned char>(c)];
 }
 
-/// The first byte at or after p (up to end) that is not plain.
-inline const char* SkipPlain(const char* p, const char* end) {
+/// True when all eight bytes of w are plain: none is non-ASCII, below 0x20, a quote or a
+/// backslash. (The tests are exact for the word as a whole, not for each byte.)
+inline bool PlainWord(uint64_t w) {
   constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
   const auto has_zero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  // A word passes when no byte is non-ASCII, below 0x20, a quote or a backslash; a word
-  // that does not is finished byte by byte.
-  while (end - p >= 8) {
-    uint64_t w;
+  return ((w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) | has_zero(w ^ (kOnes * '"')) |
+          has_zero(w ^ (kOnes * '\\'))) == 0;
+}
+
+/// The first byte at or after p (up to end) that is not plain.
+inline const char* SkipPlain(const char* p, const char* end) {
+  for (uint64_t w; end - p >= 8; p += 8) {
     std::memcpy(&w, p, 8);
-    const uint64_t odd =
-        (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'));
-    if (odd) break;
-    p += 8;
+    if (!PlainWord(w)) break;
   }
   while (p < end && IsPlain(*p)) ++p;
   return p;

@@ -11,6 +11,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SqliteStore.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
@@ -24,12 +25,12 @@ namespace {
 
 struct Game {
   engine::World world;
-  explicit Game(bool sqlite) {
+  explicit Game(bool sqlite, engine::SqliteSync sync = engine::SqliteSync::Full) {
     engine::log::SetStderr(false);
     if (sqlite) {
       path = std::filesystem::temp_directory_path() / ("forjaria-bench-" + std::to_string(::getpid()) + ".sqlite");
       std::filesystem::remove(path);
-      world.SetStore(engine::OpenSqliteStore(path));
+      world.SetStore(engine::OpenSqliteStore(path, sync));
     }
     world.GetClocks().SetManualRealTime(true);
     world.GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
@@ -89,19 +90,34 @@ void SaveDeposits(engine::PrefStore& store, const std::vector<DepositShaped>& li
 }
 
 // One save moment: the inventory of range(0) entries, the player record, and range(1)
-// deposit records; on disk, so the moment includes its commit.
+// deposit records; on disk, so the moment includes its commit, with its fsync when
+// range(2) is 1 (the game's setting) and without when 0 (the moment's own cost). Before
+// each save range(3) entries and as many deposit records change (-1: every one), as
+// mining and smithing change them between two autosaves; the store writes only the pages
+// whose bytes changed, so a save of nothing new would cost far less than a real one.
 void SaveMomentOfALargeGame(benchmark::State& state) {
-  Game game(true);
+  Game game(true, state.range(2) ? engine::SqliteSync::Full : engine::SqliteSync::Normal);
   game.Stock(static_cast<int>(state.range(0)));
-  const auto deposits = Deposits(static_cast<int>(state.range(1)));
+  auto deposits = Deposits(static_cast<int>(state.range(1)));
+  const int64_t changes = state.range(3);
   Player& player = *Player::instance.Get();
   for (auto _ : state) {
+    int64_t n = 0;
+    for (auto& [name, entry] : PlayerStats::newInventario->equipamentoList)
+      if (changes < 0 || n++ < changes) entry.add(1);
+    for (size_t d = 0; d < deposits.size() && (changes < 0 || static_cast<int64_t>(d) < changes); ++d)
+      deposits[d].quantidade -= 1;
     engine::SaveMoment moment(game.world.Store());
     player.SaveFunc();
     SaveDeposits(game.world.Store(), deposits);
   }
 }
-BENCHMARK(SaveMomentOfALargeGame)->Args({200, 0})->Args({1000, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveMomentOfALargeGame)
+    ->Args({200, 0, 1, -1})
+    ->Args({1000, 200, 1, 5})
+    ->Args({1000, 200, 1, -1})
+    ->Args({1000, 200, 0, -1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same in the memory store: the texts' making alone.
 void SaveTextsOfALargeGame(benchmark::State& state) {
@@ -122,7 +138,10 @@ void RestoreOfALargeGame(benchmark::State& state) {
   SaveDeposits(game.world.Store(), Deposits(static_cast<int>(state.range(1))));
   game.world.Send(engine::AppEvent::Pause);
   for (auto _ : state) {
+    // A game restores into an empty inventory: freeing the last round's is not part of it.
+    state.PauseTiming();
     PlayerStats::newInventario = std::make_unique<NewInventario>();
+    state.ResumeTiming();
     PlayerStats::stats->Load();
     SerializeObjects wrapper;
     engine::json::Overwrite(wrapper, game.world.Store().GetString("actionStats"));

@@ -99,7 +99,9 @@ class SqliteStore final : public GroupedStore {
   int Prepare() {
     sqlite3* d = db();
     int rc = get_.Prepare(d, "SELECT value FROM prefs WHERE key = ?1");
-    if (rc == SQLITE_OK) rc = set_.Prepare(d, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    if (rc == SQLITE_OK) rc = set_.Prepare(d,
+                                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     if (rc == SQLITE_OK) rc = delete_.Prepare(d, "DELETE FROM prefs WHERE key = ?1");
     if (rc == SQLITE_OK) rc = deleteAll_.Prepare(d, "DELETE FROM prefs");
     if (rc == SQLITE_OK) rc = entries_.Prepare(d, "SELECT key, value FROM prefs ORDER BY key");
@@ -258,6 +260,34 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+// Stores of the first builds keep their rows inside the tree of keys (WITHOUT ROWID).
+// Every lookup there compares the key against whole rows, and a save's rows are long
+// texts over many pages each, so such a store moves once, in one transaction, to a table
+// of rows beside an index of keys. Should the move fail the store stays as it was, and
+// works as before.
+int UseRowTable(sqlite3* db) {
+  std::string sql;
+  const int rc = QueryText(db, "SELECT upper(sql) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", sql);
+  if (rc != SQLITE_OK || sql.find("WITHOUT ROWID") == std::string::npos) return rc;
+  constexpr const char* kMove =
+      "BEGIN IMMEDIATE; DROP TABLE IF EXISTS prefs_rows; "
+      "CREATE TABLE prefs_rows(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); "
+      "INSERT INTO prefs_rows(key, value) SELECT key, value FROM prefs; DROP TABLE prefs; "
+      "ALTER TABLE prefs_rows RENAME TO prefs; COMMIT";
+  char* message = nullptr;
+  if (sqlite3_exec(db, kMove, nullptr, nullptr, &message) == SQLITE_OK) {
+    log::Info("store: moved to a table of rows");
+    return SQLITE_OK;
+  }
+  log::Warning(std::string("store: could not move to a table of rows (") + (message ? message : "?") +
+               "); it stays as it was");
+  sqlite3_free(message);
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return SQLITE_OK;
+}
+
 // Runs the checks a store file must pass before the game trusts it. They only read until
 // the file has passed, so a file that fails is left exactly as it was found.
 int Check(SqliteStore& store, SqliteSync sync, std::string& problem, bool& foreign) {
@@ -298,11 +328,9 @@ int Check(SqliteStore& store, SqliteSync sync, std::string& problem, bool& forei
   if (answer != "wal") log::Warning("store: write-ahead log not available here (journal mode " + answer + ")");
   rc = sqlite3_exec(db, sync == SqliteSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
                     nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK || hasTable) return rc;
-  rc = sqlite3_exec(db,
-                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-                    "WITHOUT ROWID",
-                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  if (hasTable) return UseRowTable(db);
+  rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   return store.Prepare();
 }

@@ -62,6 +62,47 @@ TEST_F(SqliteStoreTest, ValuesSurviveReopening) {
   EXPECT_TRUE(MovedAside(path).empty());
 }
 
+// Stores written by the first builds kept their rows in a WITHOUT ROWID table; opening one
+// moves every row, texts and integers alike, to the table the store makes now.
+TEST_F(SqliteStoreTest, AStoreOfTheFirstShapeMovesToATableOfRows) {
+  const std::string longText(300000, 'x');
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID", nullptr, nullptr,
+               nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES('equipamentos', ?1), ('gold', 42), ('nome', 'Ação')", -1, &insert,
+                     nullptr);
+  sqlite3_bind_text(insert, 1, longText.data(), static_cast<int>(longText.size()), SQLITE_STATIC);
+  ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+
+  const auto shape = [&] {
+    sqlite3* check = nullptr;
+    sqlite3_open(path.c_str(), &check);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(check, "SELECT sql FROM sqlite_schema WHERE name = 'prefs'", -1, &q, nullptr);
+    std::string sql = sqlite3_step(q) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(q, 0)) : "";
+    sqlite3_finalize(q);
+    sqlite3_close(check);
+    return sql;
+  };
+  for (int open = 0; open < 2; ++open) {  // the second opening finds the new shape and leaves it
+    auto store = engine::OpenSqliteStore(path);
+    EXPECT_EQ(store->GetString("equipamentos"), longText);
+    EXPECT_EQ(store->GetInt("gold"), 42);
+    EXPECT_EQ(store->GetString("nome"), "Ação");
+    EXPECT_EQ(store->Entries().size(), 3u);
+    store->SetInt("gold", 43);
+    EXPECT_EQ(store->GetInt("gold"), 43);
+    store->SetInt("gold", 42);
+    EXPECT_EQ(shape().find("WITHOUT ROWID"), std::string::npos) << shape();
+  }
+  for (const std::string& line : engine::log::Lines()) EXPECT_EQ(line.find("could not"), std::string::npos) << line;
+}
+
 TEST_F(SqliteStoreTest, OtherConnectionsSeeAMomentOnlyAtTheOutermostCommit) {
   auto writer = engine::OpenSqliteStore(path);
   auto reader = engine::OpenSqliteStore(path);

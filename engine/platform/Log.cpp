@@ -13,11 +13,17 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace engine::log {
 namespace {
 
 constexpr size_t kTailLimit = 20000;
+// A large game's stored texts reach the log whole at every save (hundreds of KB each): the
+// tail keeps at most this many bytes of lines, and the file and the terminal get only the
+// start of a longer line, so neither memory nor the file's history is taken by them.
+constexpr size_t kTailBytes = 4 * 1024 * 1024;
+constexpr size_t kLineBytes = 16 * 1024;
 
 spdlog::level::level_enum toSpd(Level level) {
   switch (level) {
@@ -59,6 +65,7 @@ class TerminalSink : public spdlog::sinks::base_sink<std::mutex> {
 struct State {
   std::mutex mutex;
   std::deque<std::string> tail;
+  size_t tailBytes = 0;
   std::shared_ptr<TerminalSink> terminal = std::make_shared<TerminalSink>();
   std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
   std::filesystem::path filePath;
@@ -90,9 +97,19 @@ void Write(Level level, std::string_view line) {
   State& s = state();
   std::lock_guard lock(s.mutex);
   s.tail.emplace_back(line);
-  if (s.tail.size() > kTailLimit) s.tail.pop_front();
+  s.tailBytes += line.size();
+  while (s.tail.size() > kTailLimit || (s.tailBytes > kTailBytes && s.tail.size() > 1)) {
+    s.tailBytes -= s.tail.front().size();
+    s.tail.pop_front();
+  }
   try {
-    s.logger.log(toSpd(level), spdlog::string_view_t(line.data(), line.size()));
+    if (line.size() <= kLineBytes) {
+      s.logger.log(toSpd(level), spdlog::string_view_t(line.data(), line.size()));
+    } else {
+      std::string cut(line.substr(0, kLineBytes));
+      cut += " ... (" + std::to_string(line.size()) + " bytes in all; the rest is left out)";
+      s.logger.log(toSpd(level), spdlog::string_view_t(cut.data(), cut.size()));
+    }
   } catch (...) {
     // A log that cannot be written must not take the game down.
   }
@@ -162,6 +179,7 @@ void ClearLines() {
   State& s = state();
   std::lock_guard lock(s.mutex);
   s.tail.clear();
+  s.tailBytes = 0;
 }
 
 bool Contains(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The diagnostic log: lines for developers, never shown to the player. They go to a
 // rotating log file (every level), to stderr (warnings and errors; debug too when
-// verbose) and to an in-memory tail that tests read.
+// verbose) and to an in-memory tail that tests read. The file and stderr get the first
+// 16 KB of a longer line, with its full length.
 
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +42,8 @@ void SetStderr(bool on);
 /// Debug and info lines reach stderr too (--verbose); otherwise only warnings and errors.
 void SetVerbose(bool on);
 
-/// The message texts written since the last ClearLines (at most the last 20000), oldest first.
+/// The message texts written since the last ClearLines, whole, oldest first: at most the
+/// last 20000, and older ones go while they hold more than 4 MB in all (the newest stays).
 std::vector<std::string> Lines();
 /// Forgets the in-memory tail.
 void ClearLines();

@@ -75,6 +75,35 @@ TEST_F(LogTest, AFullFileRotatesAndOnlyAFewOlderOnesAreKept) {
   EXPECT_TRUE(fs::exists(dir / "game.2.log"));
 }
 
+// A large game logs its stored texts at every save: the file gets the start of each, and
+// the tail does not grow with the time played.
+TEST_F(LogTest, LongLinesAreCutInTheFileAndTheTailKeepsItsBound) {
+  const fs::path file = dir / "game.log";
+  ASSERT_TRUE(engine::log::OpenFile(file));
+  engine::log::SetStderr(false);
+  engine::log::ClearLines();
+  const std::string text = "{" + std::string(300000, 'x') + "}";
+  for (int save = 0; save < 40; ++save) engine::log::Debug(text);
+  engine::log::Debug("short");
+  engine::log::CloseFile();
+  const std::string logged = Read(file);
+  EXPECT_LT(logged.size(), 40u * 17 * 1024);
+  EXPECT_NE(logged.find("x ... (300002 bytes in all; the rest is left out)\n"), std::string::npos);
+  EXPECT_NE(logged.find("[debug] short\n"), std::string::npos);
+  const auto lines = engine::log::Lines();
+  size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size();
+  EXPECT_LE(bytes, 4u * 1024 * 1024);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], text) << "the tail keeps lines whole";
+  EXPECT_EQ(lines.back(), "short");
+  // One line over the bound stays, as the newest.
+  engine::log::ClearLines();
+  const std::string huge(5 * 1024 * 1024, 'y');
+  engine::log::Debug(huge);
+  EXPECT_EQ(engine::log::Lines(), std::vector<std::string>{huge});
+}
+
 TEST_F(LogTest, AFileThatCannotBeOpenedLeavesTheLogGoing) {
   fs::create_directories(dir / "folder.log");
   EXPECT_FALSE(engine::log::OpenFile(dir / "folder.log"));

@@ -29,7 +29,7 @@ TEST(ShippedPictures, EverySvgSourceIsRendered) {
       ++sources;
       std::filesystem::path png = entry.path();
       png.replace_extension(".png");
-      EXPECT_TRUE(std::filesystem::exists(png)) << entry.path() << " has no PNG: run scripts/render-item-pictures";
+      EXPECT_TRUE(std::filesystem::exists(png)) << entry.path() << " has no PNG: run scripts/render-pictures";
     }
   }
   EXPECT_GT(sources, 0);

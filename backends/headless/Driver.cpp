@@ -10,6 +10,7 @@
 #include "backends/headless/Args.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Signals.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
 
@@ -110,7 +111,9 @@ bool Driver::RunLine(std::string_view line, int lineNumber, std::string_view scr
 int Driver::RunScript(std::istream& in, std::string_view scriptName) {
   std::string line;
   int number = 0;
-  while (!quit_ && std::getline(in, line)) {
+  // SIGINT or SIGTERM ends the script as its end would: the game closes and saves. A read
+  // of standard input that waits is cut short by the signal.
+  while (!quit_ && !SignalWatch::Raised() && std::getline(in, line)) {
     ++number;
     if (!RunLine(line, number, scriptName)) return 1;
     if (world_.Closed()) quit_ = true;
@@ -120,7 +123,7 @@ int Driver::RunScript(std::istream& in, std::string_view scriptName) {
 
 void Driver::Frames(int64_t count, double dt) {
   if (world_.Paused()) throw CommandError(kPausedError);
-  for (int64_t i = 0; i < count && !world_.Closed(); ++i) host_.Frame(dt);
+  for (int64_t i = 0; i < count && !world_.Closed() && !SignalWatch::Raised(); ++i) host_.Frame(dt);
 }
 
 void Driver::RunAdvance(Args& a) {
@@ -132,7 +135,7 @@ void Driver::RunAdvance(Args& a) {
   // As World::Advance: whole frames, the last one shorter when the time is not a multiple.
   const double dt = 1.0 / fps;
   double left = seconds;
-  while (left > 1e-9 && !world_.Closed()) {
+  while (left > 1e-9 && !world_.Closed() && !SignalWatch::Raised()) {
     const double d = std::min(dt, left);
     host_.Frame(d);
     left -= d;
@@ -254,6 +257,7 @@ bool HeadlessHost::Screenshot(const std::filesystem::path&, std::string& error) 
 
 int RunHeadless(World& world, std::istream& script, std::string_view scriptName, std::ostream& out,
                 std::ostream& err) {
+  SignalWatch signals;
   HeadlessHost host(world);
   Driver driver(world, host, out, err);
   const int code = driver.RunScript(script, scriptName);

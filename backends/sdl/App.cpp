@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "backends/sdl/Signals.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 

@@ -5,7 +5,7 @@
 #include "backends/headless/Driver.h"
 #include "backends/headless/WaitingInput.h"
 #include "backends/sdl/App.h"
-#include "backends/sdl/Signals.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 

@@ -100,6 +100,57 @@ TEST(GameStart, ASecondCopyOnAStoreInUseSaysSoAndLeaves) {
   EXPECT_EQ(RunGame(folder, store).code, 0);
 }
 
+// A headless game driven over standard input (or in a long advance) and told to stop
+// closes as at the end of its script: it saves and exits 0.
+TEST(GameStart, AHeadlessGameToldToStopSavesAndEnds) {
+  for (const char* waits : {"", "advance 100000 60\n"}) {
+    TempFolder folder;
+    const fs::path store = folder / "prefs.sqlite";
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      dup2(input[0], 0);
+      dup2(output[1], 1);
+      close(input[1]);
+      close(output[0]);
+      setenv("FORJARIA_LOG_STDERR", "0", 1);
+      execl(FORJARIA_EXE, FORJARIA_EXE, "--headless", "--store", store.c_str(), "--log", (folder / "game.log").c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    const std::string lines = std::string("click StartButton\nadvance 7\necho started\n") + waits;
+    ASSERT_EQ(write(input[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    std::string said;
+    char c;
+    while (said.find("started") == std::string::npos && read(output[0], &c, 1) == 1) said += c;
+    ASSERT_NE(said.find("started"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = std::chrono::steady_clock::now();
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5)) << waits;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << waits << " status " << status;
+    close(input[1]);
+    close(output[0]);
+    // The closing save holds the time played.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'jsonStats'", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW) << waits;
+    const std::string stats = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    EXPECT_EQ(stats.find("\"tempoOnline\":0,"), std::string::npos) << stats;
+  }
+}
+
 TEST(GameStart, AStoreOutOfReachIsLeftAsItWas) {
   TempFolder folder;
   const fs::path store = folder / "prefs.sqlite";

@@ -1,9 +1,9 @@
-#include "backends/sdl/Signals.h"
+#include "engine/platform/Signals.h"
 
 #include <atomic>
 #include <csignal>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 std::atomic<bool> raised{false};
@@ -26,8 +26,9 @@ SignalWatch::SignalWatch() {
 SignalWatch::~SignalWatch() {
   sigaction(SIGINT, &previousInt, nullptr);
   sigaction(SIGTERM, &previousTerm, nullptr);
+  raised.store(false);  // a later run in this process starts unsignalled
 }
 
 bool SignalWatch::Raised() { return raised.load(); }
 
-}  // namespace engine::sdl
+}  // namespace engine

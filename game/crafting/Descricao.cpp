@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
 #include "game/scenes/SceneKit.h"
 
 namespace descricao {
@@ -59,6 +61,27 @@ engine::SceneObject* Replace(engine::World& world, const engine::SceneObject& tm
 void Fill(engine::SceneObject& panel, const std::map<std::string, std::string>& texts) {
   for (engine::TextBase* t : panel.GetComponentsInTree<engine::TextBase>())
     if (auto it = texts.find(t->Object().Name()); it != texts.end()) t->text = it->second;
+}
+
+void Fill(engine::SceneObject& panel, const Nomes& nomes, const Valores& valores) {
+  const MessagesTranslator* m = MessagesTranslator::instance.Get();
+  const UiTranslator* t = UiTranslator::translator.Get();
+  const std::string& p = nomes.prefix;
+  const std::string& c = nomes.captionPrefix;
+  Fill(panel, {
+                  {p + "Name", valores.name},
+                  {p + "Level", valores.level},
+                  {p + "Exp", valores.exp},
+                  {p + "Gold", valores.gold},
+                  {p + "Time", valores.time},
+                  {p + "Req", valores.req},
+                  {c + "CoinsText", m ? m->GetMessage(30) : ""},
+                  {c + "TempoText", m ? m->GetMessage(31) : ""},
+                  {c + "ReqText", m ? m->GetMessage(32) : ""},
+                  {c + "LevelText", t ? t->GetMessage(LabelIndex::Level) : "Level"},
+                  {c + "ExpText", t ? t->GetMessage(LabelIndex::Experience) : "Exp"},
+                  {p + "Missing", valores.missing},
+              });
 }
 
 std::string Tempo(float seconds) {

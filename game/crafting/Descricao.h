@@ -19,6 +19,16 @@ struct Nomes {
   std::string captionPrefix;  // "BarDescriptPanel", "EquipDescriptPanel", "RefinarDescriptPanel"
 };
 
+/// The names of the three screens' panels.
+inline const Nomes kBarra{"Bar", "BarDescriptPanel"};
+inline const Nomes kEquipamento{"Equipamento", "EquipDescriptPanel"};
+inline const Nomes kRefinar{"Refinar", "RefinarDescriptPanel"};
+
+/// What one panel shows, each under its name in Nomes.
+struct Valores {
+  std::string name, level, exp, gold, time, req, missing;
+};
+
 /// The panel template, named templateName (a copy is named templateName + "(Clone)"), sized
 /// to fill the description main panel.
 std::shared_ptr<engine::SceneObject> Template(const std::string& templateName, const Nomes& nomes);
@@ -29,6 +39,10 @@ engine::SceneObject* Replace(engine::World& world, const engine::SceneObject& tm
 
 /// Sets every text inside panel whose object's name is a key of texts.
 void Fill(engine::SceneObject& panel, const std::map<std::string, std::string>& texts);
+
+/// Fills a panel named by nomes: its values, and its captions in the language in use
+/// (messages 30, 31 and 32; the table's words for level and experience).
+void Fill(engine::SceneObject& panel, const Nomes& nomes, const Valores& valores);
 
 /// An action time as the panels show it: the general decimal form of the float (up to
 /// seven significant digits), cut to its first 5 characters.

@@ -5,9 +5,6 @@
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
 #include "game/crafting/Materiais.h"
-#include "game/l10n/LabelIndex.h"
-#include "game/l10n/MessagesTranslator.h"
-#include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
@@ -34,25 +31,15 @@ void SetForgingEquipamento::Pick() {
   descricao::CurrentAction(world, 28, piece->GetNome());
 
   if (engine::SceneObject* panel =
-          descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel")) {
-    const MessagesTranslator* m = MessagesTranslator::instance.Get();
-    const UiTranslator* t = UiTranslator::translator.Get();
-    const float time = DefinicoesGerais::TempoDeAcao(piece->GetTempoFabricacao());
-    descricao::Fill(*panel, {
-                                {"EquipamentoName", piece->GetNome()},
-                                {"EquipamentoLevel", std::to_string(piece->GetLevel())},
-                                {"EquipamentoExp", std::to_string(piece->GetExp())},
-                                {"EquipamentoGold", std::to_string(DefinicoesGerais::QuantidadeDeGold(piece->GetGold()))},
-                                {"EquipamentoTime", descricao::Tempo(time) + "s"},
-                                {"EquipamentoReq", piece->GetRequisitos()},
-                                {"EquipDescriptPanelCoinsText", m ? m->GetMessage(30) : ""},
-                                {"EquipDescriptPanelTempoText", m ? m->GetMessage(31) : ""},
-                                {"EquipDescriptPanelReqText", m ? m->GetMessage(32) : ""},
-                                {"EquipDescriptPanelLevelText", t ? t->GetMessage(LabelIndex::Level) : ""},
-                                {"EquipDescriptPanelExpText", t ? t->GetMessage(LabelIndex::Experience) : ""},
-                                {"EquipamentoMissing", materiais::Shortfall(materiais::Of(*piece))},
-                            });
-  }
+          descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel"))
+    descricao::Fill(*panel, descricao::kEquipamento,
+                    {.name = piece->GetNome(),
+                     .level = std::to_string(piece->GetLevel()),
+                     .exp = std::to_string(piece->GetExp()),
+                     .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(piece->GetGold())),
+                     .time = descricao::Tempo(DefinicoesGerais::TempoDeAcao(piece->GetTempoFabricacao())) + "s",
+                     .req = piece->GetRequisitos(),
+                     .missing = materiais::Shortfall(materiais::Of(*piece))});
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->ForgingEquipamento();

@@ -5,7 +5,6 @@
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
@@ -50,7 +49,6 @@ void SetRefining::CallRefining() {
   descricao::CurrentAction(world, 29, nomeDoItemNovo);
 
   if (engine::SceneObject* panel = descricao::Replace(world, *refiningDescricao, "RefinarDescriptionMainPanel")) {
-    const MessagesTranslator* m = MessagesTranslator::instance.Get();
     const NewInventario* inv = PlayerStats::newInventario.get();
     const Equipamentos* owned = inv ? inv->equipamentoList.find(nomeDoItem) : nullptr;
     // The owned piece's level; if it left the inventory since the list was checked, the
@@ -62,21 +60,14 @@ void SetRefining::CallRefining() {
     if (have < kPiecesPerUnit)
       missing = label(LabelIndex::MaterialsShort, "Not enough:") + " " + nomeDoItem + " " + std::to_string(have) +
                 "/" + std::to_string(kPiecesPerUnit);
-    descricao::Fill(*panel, {
-                                {"RefinarName", nomeDoItemNovo},
-                                {"RefinarLevel", std::to_string(arith::Add32(level, 1))},
-                                {"RefinarExp", std::to_string(arith::Mul32(piece->GetExp(), melhoria))},
-                                {"RefinarGold", std::to_string(DefinicoesGerais::QuantidadeDeGold(
-                                                    arith::Mul32(melhoria, piece->GetGold())))},
-                                {"RefinarTime", descricao::Tempo(time) + "s"},
-                                {"RefinarReq", nomeDoItem + "\r\n" + nomeDoItem},
-                                {"RefinarDescriptPanelCoinsText", m ? m->GetMessage(30) : ""},
-                                {"RefinarDescriptPanelTempoText", m ? m->GetMessage(31) : ""},
-                                {"RefinarDescriptPanelReqText", m ? m->GetMessage(32) : ""},
-                                {"RefinarDescriptPanelLevelText", label(LabelIndex::Level, "Level")},
-                                {"RefinarDescriptPanelExpText", label(LabelIndex::Experience, "Exp")},
-                                {"RefinarMissing", missing},
-                            });
+    descricao::Fill(*panel, descricao::kRefinar,
+                    {.name = nomeDoItemNovo,
+                     .level = std::to_string(arith::Add32(level, 1)),
+                     .exp = std::to_string(arith::Mul32(piece->GetExp(), melhoria)),
+                     .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(arith::Mul32(melhoria, piece->GetGold()))),
+                     .time = descricao::Tempo(time) + "s",
+                     .req = nomeDoItem + "\r\n" + nomeDoItem,
+                     .missing = missing});
   }
 
   PlayerStats::stats->oQueEstavaMinerando = Object().Name();

@@ -5,9 +5,6 @@
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
 #include "game/crafting/Materiais.h"
-#include "game/l10n/LabelIndex.h"
-#include "game/l10n/MessagesTranslator.h"
-#include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
@@ -47,24 +44,15 @@ void SetSmithing::Pick() {
   const std::string shownName = name ? name->text : bar->GetNome();
   descricao::CurrentAction(world, 28, shownName);
 
-  if (engine::SceneObject* panel = descricao::Replace(world, *barraDescricao, "BarDescriptionMainPanel")) {
-    const MessagesTranslator* m = MessagesTranslator::instance.Get();
-    const UiTranslator* t = UiTranslator::translator.Get();
-    descricao::Fill(*panel, {
-                                {"BarName", shownName},
-                                {"BarLevel", std::to_string(bar->GetLevel())},
-                                {"BarExp", std::to_string(bar->GetExp())},
-                                {"BarGold", std::to_string(DefinicoesGerais::QuantidadeDeGold(bar->GetGold()))},
-                                {"BarTime", descricao::Tempo(DefinicoesGerais::TempoDeAcao(bar->GetTempoFabricacao())) + "s"},
-                                {"BarReq", bar->GetRequisitos()},
-                                {"BarDescriptPanelCoinsText", m ? m->GetMessage(30) : ""},
-                                {"BarDescriptPanelTempoText", m ? m->GetMessage(31) : ""},
-                                {"BarDescriptPanelReqText", m ? m->GetMessage(32) : ""},
-                                {"BarDescriptPanelLevelText", t ? t->GetMessage(LabelIndex::Level) : ""},
-                                {"BarDescriptPanelExpText", t ? t->GetMessage(LabelIndex::Experience) : ""},
-                                {"BarMissing", materiais::Shortfall(materiais::Of(*bar))},
-                            });
-  }
+  if (engine::SceneObject* panel = descricao::Replace(world, *barraDescricao, "BarDescriptionMainPanel"))
+    descricao::Fill(*panel, descricao::kBarra,
+                    {.name = shownName,
+                     .level = std::to_string(bar->GetLevel()),
+                     .exp = std::to_string(bar->GetExp()),
+                     .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(bar->GetGold())),
+                     .time = descricao::Tempo(DefinicoesGerais::TempoDeAcao(bar->GetTempoFabricacao())) + "s",
+                     .req = bar->GetRequisitos(),
+                     .missing = materiais::Shortfall(materiais::Of(*bar))});
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->Smithing();

@@ -54,7 +54,7 @@ void BuildSmithingScreen(ScreenContext& ctx, SceneObject& holder) {
                          LabelIndex::BarDetails, LabelIndex::CraftingHint);
   auto row = linha::Template("BarRow");
   row->AddComponent<SetSmithing>().barraDescricao =
-      descricao::Template("BarDescriptionPanel", {"Bar", "BarDescriptPanel"});
+      descricao::Template("BarDescriptionPanel", descricao::kBarra);
   s.list->AddComponent<CreateSmithing>().barras = row;
 }
 
@@ -63,7 +63,7 @@ void BuildForgingScreen(ScreenContext& ctx, SceneObject& holder) {
                          LabelIndex::PieceDetails, LabelIndex::ForgingHint);
   auto row = linha::Template("EquipamentoRow");
   row->AddComponent<SetForgingEquipamento>().equipamentoDescricao =
-      descricao::Template("EquipamentoDescriptionPanel", {"Equipamento", "EquipDescriptPanel"});
+      descricao::Template("EquipamentoDescriptionPanel", descricao::kEquipamento);
   s.list->AddComponent<CreateEquipamentoForging>().equipamento = row;
 }
 
@@ -81,7 +81,7 @@ void BuildRefiningScreen(ScreenContext& ctx, SceneObject& holder) {
   kit::Label(*row, "Materials", {66, 32, 330, 24}, "", 16, kit::kTextDim, engine::HAlign::Left).wrap = false;
   linha::AddRunningMark(*row);
   row->AddComponent<SetRefining>().refiningDescricao =
-      descricao::Template("RefinarDescriptionPanel", {"Refinar", "RefinarDescriptPanel"});
+      descricao::Template("RefinarDescriptionPanel", descricao::kRefinar);
   auto& refining = s.list->AddComponent<CreateRefining>();
   refining.itens = row;
 

@@ -177,6 +177,18 @@ Ptr skillButton(const char* name, const char* picture) {
   return t;
 }
 
+// A health bar's two pieces in bar: name + "Fundo" behind, name + "Barra" (returned) filled.
+SceneObject& healthBar(SceneObject& bar, const std::string& name, float backWidth, int order, engine::Color back,
+                       engine::Color fill) {
+  SceneObject& behind = bar.CreateChild(name + "Fundo");
+  behind.localPosition = {0, 0.845f};
+  sprite(behind, nullptr, {backWidth, 0.3f}, order).color = back;
+  SceneObject& filled = bar.CreateChild(name + "Barra");
+  filled.localPosition = {0, 0.845f};
+  sprite(filled, nullptr, {2, 0.2f}, order + 1).color = fill;
+  return filled;
+}
+
 Ptr monsterTemplate() {
   Ptr attack = SceneObject::Create("AtaqueMob");
   sprite(*attack, "Dungeon/bone", {0.45f, 0.45f}, 5);
@@ -201,13 +213,7 @@ Ptr monsterTemplate() {
   SceneObject& bar = m->CreateChild("VidaMob");
   bar.localPosition = {0, 0.25f};
   bar.localScale = {0.5f, 0.5f};
-  SceneObject& back = bar.CreateChild("VidaMobFundo");
-  back.localPosition = {0, 0.845f};
-  sprite(back, nullptr, {2.12f, 0.3f}, 6).color = {0.1f, 0.1f, 0.14f, 1};
-  SceneObject& fill = bar.CreateChild("VidaMobBarra");
-  fill.localPosition = {0, 0.845f};
-  sprite(fill, nullptr, {2, 0.2f}, 7).color = {0.86f, 0.2f, 0.22f, 1};
-  fill.AddComponent<ControleVidaMob>();
+  healthBar(bar, "VidaMob", 2.12f, 6, {0.1f, 0.1f, 0.14f, 1}, {0.86f, 0.2f, 0.22f, 1}).AddComponent<ControleVidaMob>();
   return m;
 }
 
@@ -308,13 +314,7 @@ SceneObject& buildHero(SceneObject& root) {
 void buildHealthBar(SceneObject& camera) {
   SceneObject& bar = camera.CreateChild("VidaHeroi");
   bar.localPosition = {-1.56f, 3.27f};
-  SceneObject& back = bar.CreateChild("VidaHeroiFundo");
-  back.localPosition = {0, 0.845f};
-  sprite(back, nullptr, {2.1f, 0.3f}, 30).color = {0.08f, 0.09f, 0.12f, 1};
-  SceneObject& fill = bar.CreateChild("VidaHeroiBarra");
-  fill.localPosition = {0, 0.845f};
-  sprite(fill, nullptr, {2, 0.2f}, 31).color = {0.3f, 0.82f, 0.36f, 1};
-  fill.AddComponent<ControleVida>();
+  healthBar(bar, "VidaHeroi", 2.1f, 30, {0.08f, 0.09f, 0.12f, 1}, {0.3f, 0.82f, 0.36f, 1}).AddComponent<ControleVida>();
 }
 
 void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {

@@ -73,7 +73,10 @@ void SettingsPanel::RefreshKeptAside() {
   list->text = text;
 }
 
-void SettingsPanel::OnUpdate() { Light(); }
+void SettingsPanel::OnUpdate() {
+  // The lights read the banner setting from the store's tables: only while on screen.
+  if (Object().ShownInHierarchy()) Light();
+}
 
 void SettingsPanel::Light() {
   const PlayerStats* stats = PlayerStats::stats.Get();

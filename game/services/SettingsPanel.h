@@ -27,7 +27,10 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
 
   void OnCreate() override;
   void OnStart() override { RefreshKeptAside(); }
-  void OnShow() override { RefreshKeptAside(); }
+  void OnShow() override {
+    RefreshKeptAside();
+    Light();
+  }
   void OnUpdate() override;
   void RemapRefs(const engine::CloneMap& map) override;
 

@@ -132,6 +132,9 @@ std::optional<Value> Parse(std::string_view text) {
     log::Warning("json: text nested deeper than " + std::to_string(kMaxDepth) + " levels; not read");
     return std::nullopt;
   }
+  // The library stops at a NUL as at the end and takes what came before: that would drop
+  // the rest unseen. JSON has no NUL outside strings, nor raw inside them.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   try {
     Value value = Value::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;

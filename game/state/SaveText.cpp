@@ -128,7 +128,8 @@ bool ShallowEnough(std::string_view text) {
 }
 
 std::optional<ordered> ParseObject(std::string_view text) {
-  if (!ShallowEnough(text)) return std::nullopt;
+  // The library would stop at a NUL and take the text before it as the whole.
+  if (!ShallowEnough(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
   ordered v = ordered::parse(text, nullptr, false);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   return v;

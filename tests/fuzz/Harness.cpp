@@ -75,9 +75,16 @@ void ExpectWholeList(const std::string& key, const std::string& stored, const st
   const Value in = ParseOrDie(key, stored);
   const Value out = ParseOrDie("saved " + key, saved);
   ExpectMembers(key, in, out, {"jsonList"});  // element by element below
-  const Value& items = in["jsonList"];
-  const Value& back = out["jsonList"];
-  if (!items.is_array() || items.size() != back.size()) Finding(key + ": records lost, yet not kept aside");
+  // A list with no "jsonList" holds no records (as "{}" does).
+  const Value none = Value::array();
+  const auto listOf = [&](const Value& v) -> const Value& {
+    const auto it = v.is_object() ? v.find("jsonList") : v.end();
+    return it == v.end() ? none : *it;
+  };
+  const Value& items = listOf(in);
+  const Value& back = listOf(out);
+  if (!items.is_array() || !back.is_array() || items.size() != back.size())
+    Finding(key + ": records lost, yet not kept aside");
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string where = key + ".jsonList[" + std::to_string(i) + "]";
     if (!items[i].is_string()) Finding(where + ": not a text, yet not kept aside");

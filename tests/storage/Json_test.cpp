@@ -170,10 +170,12 @@ TEST_F(JsonTest, OverwriteKeepsAbsentMembersAndIgnoresUnknownOnes) {
 }
 
 TEST_F(JsonTest, TextThatIsNotAnObjectLeavesTheRecordUntouched) {
-  const char* cases[] = {"", "nope", "[1,2]", "5", "\"text\"", "null", R"({"level":)", R"({"level":1} x)",
-                         R"({"level":1,})"};
-  for (const char* text : cases) {
-    SCOPED_TRACE(text);
+  using namespace std::string_view_literals;
+  // A NUL ends the library's reading early; what follows it must not be silently lost.
+  const std::string_view cases[] = {"", "nope", "[1,2]", "5", "\"text\"", "null", R"({"level":)", R"({"level":1} x)",
+                                    R"({"level":1,})", "{\"level\":1}\0\"level\":2}"sv, "{}\0"sv, "\0"sv};
+  for (const std::string_view text : cases) {
+    SCOPED_TRACE(std::string(text));
     engine::log::ClearLines();
     Ores ore{"Ferro", "ferro", 12, 3};
     EXPECT_FALSE(Overwrite(ore, text));

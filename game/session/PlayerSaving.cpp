@@ -30,7 +30,7 @@ void Player::SaveFunc() {
   if (!stats) return;
   engine::log::Debug("Salvando");
   PlayerStats::newInventario->Save();
-  stats->tempoOnline += tempoTotalSessao;
+  stats->AddTempoOnline(tempoTotalSessao);
   // The seconds just added are counted; the session count goes on from zero.
   voltaDaSessao = RealSeconds();
   tempoTotalSessao = 0;

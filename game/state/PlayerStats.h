@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/time/Clocks.h"
+#include "game/rules/Arithmetic.h"
 #include "game/state/NewInventario.h"
 
 class PlayerStats : public engine::Cloneable<PlayerStats> {
@@ -189,7 +190,8 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   // Time.
   void SetTempoSessao(int32_t tempo) { tempoTotalSessao = tempo; }
   int32_t GetTempoSessao() const { return tempoTotalSessao; }
-  void AddTempoOnline(int32_t tempo) { tempoOnline += tempo; }
+  // A tampered save may hold the bound already: the seconds played stay there, not negative.
+  void AddTempoOnline(int32_t tempo) { tempoOnline = arith::AddSaturated32(tempoOnline, tempo); }
   int32_t GetTempoOnline() const { return tempoOnline; }
   void SetWhenGotOffline(engine::UtcTime when);
   engine::UtcTime GetWhengotOffline() const { return whenGotOffline; }

@@ -54,7 +54,9 @@ TEST_F(Slots, RecordsLoseOreDownToZeroAndGoAtZero) {
     manager().instantiatedActions = {"a"};
     manager().RemoveOreRemainingFromActionStats(c.remove, "a");
     ASSERT_EQ(records().size(), c.left) << c.remove;
-    if (c.left) EXPECT_EQ(records()[0].quantidade, c.quantity);
+    if (c.left) {
+      EXPECT_EQ(records()[0].quantidade, c.quantity);
+    }
     EXPECT_EQ(manager().instantiatedActions.size(), c.left);
   }
   manager().RemoveOreRemainingFromActionStats(1, "nobody");

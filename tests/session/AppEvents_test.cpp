@@ -1,6 +1,8 @@
 // The application's life: pausing and closing save, regaining focus settles the time
 // away, a save before the game has started writes nothing, deleting gives a fresh game.
 
+#include <limits>
+
 #include "engine/platform/Log.h"
 #include "engine/storage/Json.h"
 #include "game/l10n/LabelIndex.h"
@@ -68,6 +70,14 @@ TEST_F(AppEvents, SessionSecondsReachTempoOnlineOnce) {
   world.Send(engine::AppEvent::Close);
   auto saved = *engine::json::Parse(store().GetString("jsonStats"));
   EXPECT_EQ(saved["tempoOnline"], 25);
+}
+
+TEST_F(AppEvents, SecondsPlayedStopAtTheBoundInsteadOfTurningNegative) {
+  PressStart();
+  stats().tempoOnline = std::numeric_limits<int32_t>::max() - 1;  // only a tampered save holds this
+  world.Advance(5, 10);
+  world.Send(engine::AppEvent::Pause);
+  EXPECT_EQ(stats().tempoOnline, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(AppEvents, EachGameSceneCountsItsOwnSession) {

@@ -10,6 +10,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/session/Player.h"
 #include "game/session/WelcomeBack.h"
@@ -152,7 +153,7 @@ void Player::SetGold(int32_t x) {
   const uint64_t amount = static_cast<uint64_t>(static_cast<int64_t>(x) * 10000);
   stats->gold += amount;
   if (x != 0) stats->totalGold += amount;
-  stats->resets += 100;
+  stats->resets = arith::Add32(stats->resets, 100);
 }
 
 void Player::SetMiningLvl(int32_t x) { PlayerStats::stats->miningLvl = x; }

@@ -152,7 +152,7 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t GetPontos() const;
   int32_t GetPontosGastar() const { return pontosGastar; }
   int32_t GetResets() const { return resets; }
-  void AddReset(int32_t x) { resets += x; }
+  void AddReset(int32_t x) { resets = arith::Add32(resets, x); }
   float GetResetsInfluencia() const { return static_cast<float>(resets) / 100.0f; }
 
   // Gold.

@@ -55,6 +55,9 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t pontosGastar = 0;
   int32_t quantidadeIlhasMax = 2;
   int32_t quantidadeDeActionSlots = 1;
+  // Slot n costs 10^(n+1) gold, so no game gets past about twenty; more only comes from a
+  // tampered save, and each slot is a box built at the start.
+  static constexpr int32_t kMaxActionSlots = 1000;
   int32_t forca = 10;
   int32_t destreza = 5;
   int32_t ganancia = 10;
@@ -209,7 +212,7 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   void SetForcaExtra(int32_t x) { forcaExtra = x; }
   void SetDestrezaExtra(int32_t x) { destrezaExtra = x; }
   int32_t getActionPanels() const { return quantidadeDeActionSlots; }
-  void addActionPanels() { quantidadeDeActionSlots += 1; }
+  void addActionPanels() { quantidadeDeActionSlots = arith::Add32(quantidadeDeActionSlots, 1); }
   void SetAction(std::string str) { oQueEstavaMinerando = std::move(str); }
   const std::string& GetAction() const { return oQueEstavaMinerando; }
   void SetCorvane(bool b) { corvane = b; }

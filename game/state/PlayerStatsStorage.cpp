@@ -1,5 +1,7 @@
 // The record's restore as the game start calls it.
 
+#include <string>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "game/state/KeepAside.h"
@@ -8,6 +10,13 @@
 
 void PlayerStats::Load() {
   SaveLoad::Load();
+  if (quantidadeDeActionSlots > kMaxActionSlots) {
+    engine::log::Warning("quantidadeDeActionSlots " + std::to_string(quantidadeDeActionSlots) + " is more than " +
+                         std::to_string(kMaxActionSlots) + "; the game goes on with " + std::to_string(kMaxActionSlots));
+    if (const std::string text = engine::World::Current()->Store().GetString("jsonStats", ""); !text.empty())
+      KeepAside("jsonStats", text, "its quantidadeDeActionSlots is more than a game can own");
+    quantidadeDeActionSlots = kMaxActionSlots;
+  }
   if (auto when = engine::ParseUtc(whenGotOfflineString)) {
     whenGotOffline = *when;
     return;

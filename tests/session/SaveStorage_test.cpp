@@ -137,6 +137,17 @@ TEST_F(SaveStorage, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
   std::filesystem::remove(aside);
 }
 
+TEST_F(SaveStorage, MoreSlotsThanAGameCanOwnAreCappedAndTheRecordKeptAside) {
+  std::vector<std::string> aside;
+  SetKeepAsideSink([&](std::string_view key, std::string_view) { aside.emplace_back(key); });
+  store().SetString("jsonStats", R"({"gold":5,"quantidadeDeActionSlots":2147483647,"lastUpdate":"20"})");
+  PressStart();  // built a box per slot before, for ever
+  SetKeepAsideSink({});
+  EXPECT_EQ(stats().quantidadeDeActionSlots, PlayerStats::kMaxActionSlots);
+  EXPECT_EQ(stats().gold, 5u);
+  EXPECT_EQ(aside, std::vector<std::string>{"jsonStats"});
+}
+
 TEST_F(SaveStorage, WhenGotOfflineReadsBackToTheSameSecond) {
   PressStart();
   world.Send(engine::AppEvent::Pause);

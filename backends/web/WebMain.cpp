@@ -62,8 +62,12 @@ struct Game {
 
 Game* game = nullptr;
 
-void tellPage(const std::string& line) {
+// A start that cannot go on: the page says why (and a script's page gets exit code 2).
+int refuse(const Options& o, const std::string& line) {
+  std::cerr << "forjaria: " << line << std::endl;
   EM_ASM({ if (Module.forjariaSay) Module.forjariaSay(UTF8ToString($0)); }, line.c_str());
+  if (!o.script.empty()) web::SyncStoreThenExit(2);
+  return 2;
 }
 
 // A touch plays as the pointer: the first finger down presses, moves and releases, as a
@@ -254,10 +258,7 @@ int main(int argc, char** argv) {
 
   std::string problem;
   std::unique_ptr<engine::PrefStore> store = web::OpenStore(o.store, problem);
-  if (!store) {
-    tellPage(problem);
-    return 2;
-  }
+  if (!store) return refuse(o, problem);
   world.SetStore(std::move(store));
 
   engine::sdl::WindowOptions window;
@@ -269,10 +270,7 @@ int main(int argc, char** argv) {
   game->libraries = std::make_unique<engine::sdl::SdlLibraries>(window, !o.script.empty());
   game->app = std::make_unique<engine::sdl::App>(world, window);
   std::string error = game->libraries->Error();
-  if (!game->libraries->Ok() || !game->app->Open(error)) {
-    tellPage(error);
-    return 2;
-  }
+  if (!game->libraries->Ok() || !game->app->Open(error)) return refuse(o, error);
   // Copy and paste go through the page: an export opens a box with the text to copy and a
   // file to download; an import reads what was pasted into the page's import box.
   engine::SetClipboardBackend(

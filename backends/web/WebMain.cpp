@@ -153,7 +153,6 @@ int runScript(const std::string& file) {
     std::cerr << "cannot read the script " << file << std::endl;
     return 2;
   }
-  game->world.GetClocks().SetManualRealTime(true);
   engine::HeadlessHost host(game->world);
   engine::Driver driver(game->world, host, std::cout, std::cerr);
   const int code = driver.RunScript(in, file);
@@ -282,6 +281,8 @@ int main(int argc, char** argv) {
         return text;
       });
 
+  // A script's run repeats, as under the desktop's driver: real time follows the frames from 0.
+  if (!o.script.empty()) world.GetClocks().SetRealTime(0);
   RegisterDemoScene(world);
   RegisterGameScenes(world);
   RegisterGameCommands();

@@ -158,6 +158,8 @@ export async function hide(page) {
 
 /// The desktop game's driver on the same script, for comparison.
 export function desktopRun(script, store) {
-  const r = spawnSync(desktopGame, ['--headless', '--script', script, '--store', store], { encoding: 'utf8' });
+  // Its file arguments are read beside the driver's scripts, as the page fetches them.
+  const r = spawnSync(desktopGame, ['--headless', '--script', script, '--store', store],
+                      { encoding: 'utf8', cwd: path.join(root, 'tests', 'driver', 'scripts') });
   return { exit: r.status, output: r.stdout, errors: r.stderr };
 }

@@ -74,17 +74,16 @@ test('a browser killed in the middle of copying a save leaves the save before it
   await click(page, 'StartButton');
   await click(page, 'ResearchBox');
   await click(page, 'MiningSwitch');
-  await click(page, 'DepositAutoSell');
-  await waitText(page, 'GoldText', (t) => gold(t) > 0);
+  await waitText(page, 'QtdRemainingText', (t) => Number(t) > 0);
   await hide(page);  // a whole save moment, copied
-  const committed = gold(await text(page, 'GoldText'));
-  // Back in sight, play on, then the next copy is stopped dead: the browser is killed
+  const committed = Number(await text(page, 'QtdRemainingText'));
+  // Back in sight, mine on, then the next copy is stopped dead: the browser is killed
   // while IndexedDB holds the copy's transaction open.
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { value: false, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  await waitText(page, 'GoldText', (t) => gold(t) > committed);
+  await waitText(page, 'QtdRemainingText', (t) => Number(t) < committed);
   server.onKill = () => killBrowser(profile);
   await page.evaluate(() => {
     const put = IDBObjectStore.prototype.put;
@@ -104,9 +103,12 @@ test('a browser killed in the middle of copying a save leaves the save before it
 
   context = await launch(profile, desktop);
   try {
-    fs.writeFileSync(path.join(files, 'killed_check.drv'), `expect-stored-member gold ${committed}\nquit\n`);
+    fs.writeFileSync(path.join(files, 'killed_check.drv'), 'prefs\nquit\n');
     const r = await runScript(context, server.url + 'index.html?store=killed&script=killed_check.drv');
     assert.equal(r.exit, 0, r.errors);
+    const prefs = JSON.parse(r.output.trim().split('\n')[0]);
+    const deposit = JSON.parse(JSON.parse(prefs.actionStats).jsonList[0]);
+    assert.equal(deposit.quantidade, committed);
     assert.doesNotMatch(r.errors, /could not be read/);
   } finally {
     await context.close();

@@ -28,7 +28,7 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/services/LeaderboardPanel.h"
+#include "game/views/LeaderboardPanel.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 

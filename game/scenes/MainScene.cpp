@@ -17,9 +17,10 @@
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/AutoSave.h"
+#include "game/session/SaveStatus.h"
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
@@ -136,9 +137,13 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   // The data holders come first: everything after them may read the catalogue and tables.
   SceneObject& data = root.CreateChild("GameData");
   data.AddComponent<JsonReference>().oresJson = GameData::OresText();
-  data.AddComponent<MessagesTranslator>().messegesJsonAsset = GameData::MessagesText();
+  // The tables come checked already: the translators need not read them again.
+  auto& messages = data.AddComponent<MessagesTranslator>();
+  messages.messegesJsonAsset = GameData::MessagesText();
+  messages.mensagens = GameData::Messages();
   auto& translator = data.AddComponent<UiTranslator>();
   translator.languagesJsonAsset = GameData::LabelsText();
+  translator.objetos = GameData::Labels();
 
   SceneObject& playerObject = root.CreateChild("Player");
   auto& stats = playerObject.AddComponent<PlayerStats>();
@@ -162,6 +167,8 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   buildActionPanel(canvas, player, ctx.labels);
   SceneObject& feed = band(canvas, "FeedBand", kFeedY, kFeedH);
   BuildFeedBand(ctx, feed);
+  // Over the top of the feed while the game cannot be saved.
+  SaveStatus::Build(canvas, {6, kFeedY + 4, 528, 40});
 
   // Content: the holders, one shown at a time; inactive until the game has started, so that
   // what reads the record when it starts reads the restored one.

@@ -203,3 +203,61 @@ test('a script that cannot be fetched ends with 2; a path or an address is refus
     await context.close();
   }
 });
+
+test('export shows the save text and offers a file; import takes a pasted text back', async () => {
+  const context = await launch(tempDir('export'), desktop);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=export');
+    await click(page, 'StartButton');
+    await click(page, 'ResearchBox');
+    const deposit = await text(page, 'DepositTitle');
+    await click(page, 'SettingsButton');
+    await click(page, 'SaveAndBackupsButton');
+    await click(page, 'SaveExportButton');
+    await page.waitForSelector('#export-box:not([hidden])');
+    const saved = await page.inputValue('#export-text');
+    assert.ok(saved.length > 100, saved);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export-download')]);
+    assert.match(download.suggestedFilename(), /^forjaria-save-.*\.txt$/);
+    assert.equal(fs.readFileSync(await download.path(), 'utf8').trim(), saved);
+    await page.click('#export-close');
+
+    // A new game in another store takes the text pasted into the page's box (after asking).
+    const other = await openGame(context, server.url + 'index.html?store=import');
+    await click(other, 'StartButton');
+    assert.equal((await rect(other, 'DepositTitle'))?.shown ?? false, false);
+    await click(other, 'SettingsButton');
+    await click(other, 'SaveAndBackupsButton');
+    await click(other, 'SaveImportButton');  // nothing pasted yet: the page's box opens
+    await other.waitForSelector('#import-box:not([hidden])');
+    await other.fill('#import-text', saved);
+    await other.click('#import-go');
+    await other.waitForTimeout(300);
+    const confirm = await rect(other, 'ConfirmButton');
+    assert.ok(confirm && confirm.shown, 'the game asks before it replaces the game');
+    await click(other, 'ConfirmButton');
+    await other.waitForTimeout(500);
+    // The game comes back as the text has it (through the title screen, when it shows it).
+    if ((await rect(other, 'StartButton'))?.shown) await click(other, 'StartButton');
+    await waitText(other, 'DepositTitle', (t) => t === deposit);
+  } finally {
+    await context.close();
+  }
+});
+
+test('once loaded, the game starts with no network (the service worker keeps its files)', async () => {
+  const context = await launch(tempDir('offline'), desktop);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=offline');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+      (await (await caches.open((await caches.keys())[0])).keys()).length >= 6);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.forjariaFirstFrame, null, { timeout: 30000 });
+    const manifest = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+    assert.match(manifest, /manifest\.webmanifest$/);
+  } finally {
+    await context.close();
+  }
+});

@@ -36,6 +36,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -153,16 +154,21 @@ int runScript(const std::string& file) {
     std::cerr << "cannot read the script " << file << std::endl;
     return 2;
   }
-  engine::HeadlessHost host(game->world);
+  engine::HeadlessHost host(game->world, kit::kScreen);
   engine::Driver driver(game->world, host, std::cout, std::cerr);
   const int code = driver.RunScript(in, file);
   std::cout.flush();
   // What the script left on screen, for whoever looks at the page afterwards.
   if (!game->world.Closed()) {
-    engine::ComputeLayout(game->world, engine::kLogicalScreen);
+    engine::ComputeLayout(game->world, kit::kScreen);
     game->app->GetPainter().Invalidate();
     game->app->DrawAndPresent();
     game->world.Send(engine::AppEvent::Close);
+  }
+  // As on the desktop: a run that ended well but whose last save failed did not keep it.
+  if (code == 0 && !game->world.Store().SaveProblem().empty()) {
+    std::cerr << "forjaria: the last save failed (" << game->world.Store().SaveProblem() << ")" << std::endl;
+    return 3;
   }
   return code;
 }
@@ -200,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE void forjaria_web_background(int background) {
 EMSCRIPTEN_KEEPALIVE int forjaria_web_import(const char* text) {
   if (!game || game->world.Closed()) return 0;
   game->pasted = text ? text : "";
-  engine::HeadlessHost host(game->world);
+  engine::HeadlessHost host(game->world, kit::kScreen);
   std::ostringstream out, err;
   engine::Driver driver(game->world, host, out, err);
   const bool ok = driver.RunLine("click SaveImportButton", 1, "import");

@@ -273,6 +273,9 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Dungeon: the kills of this visit
+  DungeonKills,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

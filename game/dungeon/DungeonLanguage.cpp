@@ -21,7 +21,7 @@ void Remember(engine::World& world, const std::string& code) {
 }
 
 std::string Label(engine::World& world, int index) {
-  static const DataList labels = GameData::LoadLabels();
+  const DataList& labels = GameData::Labels();
   if (index < 0 || static_cast<size_t>(index) >= labels.data.size()) return {};
   const LanguageData& l = labels.data[static_cast<size_t>(index)];
   return Code(world) == "pt_br" ? l.pt_br : l.en;

@@ -1,7 +1,9 @@
 #include "game/crafting/Materiais.h"
 
+#include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/mining/ManageActions.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
 
@@ -12,6 +14,7 @@ std::vector<Material> Of(const AtributosItens& item) {
   const NewInventario* inv = PlayerStats::newInventario.get();
   for (const auto& [code, qtd] : item.TodosRequisitos()) {
     Material m;
+    m.code = code;
     m.need = qtd;
     if (const auto* ore = DefinicoesItens::ores().find(code))
       m.nome = ore->GetNome();
@@ -52,6 +55,24 @@ std::string Shortfall(const std::vector<Material>& list) {
   if (out.empty()) return out;
   const UiTranslator* t = UiTranslator::translator.Get();
   return (t ? t->GetMessage(LabelIndex::MaterialsShort) : std::string("Not enough:")) + " " + out;
+}
+
+std::string SoldByDeposits(const std::vector<Material>& list) {
+  engine::World* world = engine::World::Current();
+  if (!world) return "";
+  std::string sold;
+  for (const Material& m : list) {
+    if (m.Enough() || !DefinicoesItens::ores().find(m.code)) continue;
+    bool selling = false;
+    for (engine::SceneObject* top : world->Roots())
+      for (const ManageActions* deposit : top->GetComponentsInTree<ManageActions>())
+        selling = selling || (deposit->doingAction && deposit->autoSell && deposit->oreKey == m.code);
+    if (selling) sold += (sold.empty() ? "" : ", ") + m.nome;
+  }
+  if (sold.empty()) return "";
+  const UiTranslator* t = UiTranslator::translator.Get();
+  if (!t) return "";
+  return t->GetMessage(LabelIndex::SoldByDepositsStart) + " " + sold + " " + t->GetMessage(LabelIndex::SoldByDepositsEnd);
 }
 
 }  // namespace materiais

@@ -28,7 +28,6 @@ void SetForgingEquipamento::Pick() {
   const AtributosItens* piece = DefinicoesItens::equipamentos().find(code);
   if (!piece || !equipamentoDescricao) return;
   engine::World& world = GetWorld();
-  descricao::CurrentAction(world, 28, piece->GetNome());
 
   if (engine::SceneObject* panel =
           descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel"))

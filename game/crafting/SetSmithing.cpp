@@ -42,7 +42,6 @@ void SetSmithing::Pick() {
   engine::World& world = GetWorld();
   engine::TextBase* name = NameText();
   const std::string shownName = name ? name->text : bar->GetNome();
-  descricao::CurrentAction(world, 28, shownName);
 
   if (engine::SceneObject* panel = descricao::Replace(world, *barraDescricao, "BarDescriptionMainPanel"))
     descricao::Fill(*panel, descricao::kBarra,

@@ -273,6 +273,10 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Crafting: a short ore that the deposits sell as they mine it
+  SoldByDepositsStart,
+  SoldByDepositsEnd,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

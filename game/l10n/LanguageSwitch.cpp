@@ -11,6 +11,7 @@
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 
 namespace {
 
@@ -90,12 +91,8 @@ void PlayerStats::SetLanguage(const std::string& s) {
   if (newInventario) LanguageSwitch::RenameHeldItems(*newInventario, *this);
   oQueEstavaMinerando = "";
   engine::World* world = Object().GetWorld();
-  if (Player* player = Player::instance.Get()) {
-    player->ClearCurrentAction();
-    // The action display says nothing runs now (its caption is re-labelled below).
-    if (engine::SceneObject* shown = world ? world->Find("CurrentAction") : nullptr)
-      if (auto* t = shown->GetComponent<engine::TextBase>()) t->text = "";
-  }
+  if (Player* player = Player::instance.Get()) player->ClearCurrentAction();
+  ActionCaption::Clear();  // the action bar says nothing runs now
   if (engine::SceneObject* skills = world ? world->Find("SkillsPanels") : nullptr) skills->SetShown(false);
   if (UiTranslator* labels = UiTranslator::translator.Get()) labels->SetLanguage(s);
   LanguageSwitch::Announce(*this);

@@ -14,6 +14,7 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void ManageActions::OnUpdate() {
   if (oreRemaining <= 0) {
     doingAction = false;
     mining_feed::PostMessage(17);  // "This deposit has run dry."
+    ActionCaption::DepositDry(oreKey);
     GiveSlotBack();
   }
 }

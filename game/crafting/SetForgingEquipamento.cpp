@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"

@@ -11,7 +11,6 @@
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
-#include "game/views/ActionCaption.h"
 
 namespace {
 
@@ -91,8 +90,8 @@ void PlayerStats::SetLanguage(const std::string& s) {
   if (newInventario) LanguageSwitch::RenameHeldItems(*newInventario, *this);
   oQueEstavaMinerando = "";
   engine::World* world = Object().GetWorld();
+  // The action bar says nothing runs now (the session tells it).
   if (Player* player = Player::instance.Get()) player->ClearCurrentAction();
-  ActionCaption::Clear();  // the action bar says nothing runs now
   if (engine::SceneObject* skills = world ? world->Find("SkillsPanels") : nullptr) skills->SetShown(false);
   if (UiTranslator* labels = UiTranslator::translator.Get()) labels->SetLanguage(s);
   LanguageSwitch::Announce(*this);

@@ -128,7 +128,6 @@ void Player::StartTimer() {
   nextAction = now + baseTimeAction;
   timeFromLastAction = now;
   porcentagemAcao = 0;
-  ActionCaption::Refresh();  // the action bar says what runs now
 }
 
 void Player::Smithing() {
@@ -137,6 +136,7 @@ void Player::Smithing() {
   currentAction = PlayerStats::stats->oQueEstavaMinerando;
   baseTimeAction = DefinicoesGerais::TempoDeAcao(DefinicoesItens::barras().at(currentAction).GetTempoFabricacao());
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Smithing, currentAction, 0);
 }
 
 void Player::ForgingEquipamento() {
@@ -146,6 +146,7 @@ void Player::ForgingEquipamento() {
   baseTimeAction =
       DefinicoesGerais::TempoDeAcao(DefinicoesItens::equipamentos().at(currentAction).GetTempoFabricacao());
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Forging, currentAction, 0);
 }
 
 void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) {
@@ -157,6 +158,7 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Refining, iCode, iMelhoria);
 }
 
 void Player::RefiningEquipamento(engine::SceneObject& obj) {
@@ -166,6 +168,7 @@ void Player::RefiningEquipamento(engine::SceneObject& obj) {
 void Player::ClearCurrentAction() {
   smithing = forging = refining = false;
   currentAction = "";
+  ActionCaption::Cleared();
 }
 
 void Player::ResetAction(float f) {
@@ -200,6 +203,7 @@ void Player::OnUpdate() {
       if (DefinicoesGerais::QuantidadeItensRefinados(iCode, iMelhoria, autoSell, "Equipamento").quantidade == 0)
         refining = false;
     }
+    if (!smithing && !forging && !refining) ActionCaption::Stopped();  // its materials ran out
   }
   EncherBarraPorcentagemAcao();
 }

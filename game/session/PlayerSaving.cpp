@@ -99,7 +99,6 @@ void Player::ResetPress() {
   if (engine::TextBase* t = pontosAGastar.Get()) t->Object().SetShown(true);
   ClearCurrentAction();
   stats->oQueEstavaMinerando = "";
-  ActionCaption::Clear();
   if (StatusPanelControle* panel = StatusPanelControle::statusPanelControle.Get()) panel->EscreverStats();
   if (AddBtnToggle* buttons = AddBtnToggle::instance.Get(); buttons && buttons->IsStarted()) buttons->ResetValues();
 }
@@ -143,7 +142,7 @@ void Player::ResetSession() {
   if (engine::Image* bar = progressBar.Get()) bar->fillAmount = 0;
   if (engine::TextBase* label = progressBarPorcentagem.Get()) label->text = "0%";
   if (engine::TextBase* label = loading.Get()) label->text = "";
-  ActionCaption::Clear();  // the action bar says again that nothing is being made
+  ActionCaption::Cleared();  // the action bar says again that nothing is being made
 }
 
 void Player::SetGold(int32_t x) {

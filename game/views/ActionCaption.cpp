@@ -1,15 +1,13 @@
 #include "game/views/ActionCaption.h"
 
-#include "engine/scene/World.h"
-#include "game/crafting/Materiais.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
+#include "game/views/Materiais.h"
 
 engine::Ref<ActionCaption> ActionCaption::instance;
 
@@ -24,52 +22,35 @@ std::string label(int index) {
   return t ? t->GetMessage(index) : std::string();
 }
 
-bool runs(const Player& p) { return p.smithing || p.forging || p.refining; }
-
-// What runs, as one text: the kind, the code and (refining) the grade.
-std::string keyOf(const Player& p) {
-  if (p.refining) return "R" + p.iCode + "+" + std::to_string(p.iMelhoria);
-  return (p.smithing ? "B" : "E") + p.currentAction;
-}
-
 std::string pieceName(const std::string& code, int32_t grade) {
   const AtributosItens* piece = DefinicoesItens::equipamentos().find(code);
   if (!piece) return "";
   return grade >= 1 ? piece->GetNome() + " +" + std::to_string(grade) : piece->GetNome();
 }
 
-// The name of what a key names, in the language in use.
-std::string nameOf(const std::string& key) {
-  if (key.empty()) return "";
-  const std::string rest = key.substr(1);
-  if (key[0] == 'R') {
-    const size_t plus = rest.rfind('+');
-    if (plus == std::string::npos) return "";
-    return pieceName(rest.substr(0, plus), std::atoi(rest.c_str() + plus + 1));
-  }
-  const DefinicoesItens::Mapa& map = key[0] == 'B' ? DefinicoesItens::barras() : DefinicoesItens::equipamentos();
-  const AtributosItens* item = map.find(rest);
+const AtributosItens* made(ActionCaption::Kind kind, const std::string& code) {
+  return (kind == ActionCaption::Kind::Smithing ? DefinicoesItens::barras() : DefinicoesItens::equipamentos()).find(code);
+}
+
+// The name of what an action makes, in the language in use.
+std::string nameOf(ActionCaption::Kind kind, const std::string& code, int32_t grade) {
+  if (kind == ActionCaption::Kind::Refining) return pieceName(code, grade);
+  const AtributosItens* item = made(kind, code);
   return item ? item->GetNome() : "";
 }
 
-std::string lacking(const Player& p) {
-  if (p.refining) {
+// What the next unit lacks, "" when it can be made.
+std::string lacking(ActionCaption::Kind kind, const std::string& code, int32_t grade) {
+  if (kind == ActionCaption::Kind::Refining) {
     // Refining to grade g takes two pieces of grade g - 1.
-    if (p.iMelhoria < 1) return "";
-    const std::string from = pieceName(p.iCode, p.iMelhoria - 1);
+    if (grade < 1) return "";
+    const std::string from = pieceName(code, grade - 1);
     const int64_t held = PlayerStats::newInventario ? PlayerStats::newInventario->qtdItem(from) : 0;
     if (from.empty() || held >= 2) return "";
     return label(LabelIndex::MaterialsShort) + " " + from + " " + std::to_string(held) + "/2";
   }
-  const DefinicoesItens::Mapa& map = p.smithing ? DefinicoesItens::barras() : DefinicoesItens::equipamentos();
-  const AtributosItens* item = map.find(p.currentAction);
+  const AtributosItens* item = made(kind, code);
   return item ? materiais::Shortfall(materiais::Of(*item)) : "";
-}
-
-void set(engine::Text* t, const std::string& text, engine::Color color) {
-  if (!t) return;
-  if (t->text != text) t->text = text;
-  t->color = color;
 }
 
 }  // namespace
@@ -87,10 +68,40 @@ void ActionCaption::RemapRefs(const engine::CloneMap& map) {
   name.Remap(map);
 }
 
+void ActionCaption::Started(Kind kind, const std::string& code, int32_t grade) {
+  ActionCaption* c = instance.Get();
+  if (!c) return;
+  c->running_ = {true, kind, code, grade};
+  c->stopped_ = {};
+  // What the action lacks is told at once, not after a whole unit's time.
+  if (const std::string shortfall = lacking(kind, code, grade); !shortfall.empty()) {
+    ControlInfField::Post(shortfall);
+    if (const AtributosItens* item = kind == Kind::Refining ? nullptr : made(kind, code))
+      if (const std::string why = materiais::SoldByDeposits(materiais::Of(*item)); !why.empty()) ControlInfField::Post(why);
+  }
+  c->Render();
+}
+
+void ActionCaption::Stopped() {
+  if (ActionCaption* c = instance.Get()) {
+    c->stopped_ = c->running_;
+    c->running_ = {};
+    c->Render();
+  }
+}
+
+void ActionCaption::Cleared() {
+  if (ActionCaption* c = instance.Get()) {
+    c->running_ = c->stopped_ = {};
+    c->ore_.clear();
+    c->Render();
+  }
+}
+
 void ActionCaption::ChooseOre(const std::string& oreCode) {
   if (ActionCaption* c = instance.Get()) {
     c->ore_ = oreCode;
-    c->stopped_.clear();
+    c->stopped_ = {};
     c->Render();
   }
 }
@@ -102,64 +113,28 @@ void ActionCaption::DepositDry(const std::string& oreCode) {
   }
 }
 
-void ActionCaption::Clear() {
-  if (ActionCaption* c = instance.Get()) {
-    c->ore_.clear();
-    c->stopped_.clear();
-    c->runningKey_.clear();
-    c->Render();
-  }
-}
-
-void ActionCaption::Refresh() {
-  if (ActionCaption* c = instance.Get()) c->Render();
-}
-
-std::string ActionCaption::Shortfall() {
-  const Player* p = Player::instance.Get();
-  return p && runs(*p) ? lacking(*p) : "";
-}
-
-void ActionCaption::OnUpdate() { Render(); }
-
 void ActionCaption::Render() {
-  const Player* p = Player::instance.Get();
   std::string top, bottom;
   bool warn = false;
-  if (p && runs(*p)) {
-    const std::string key = keyOf(*p);
-    const std::string shortfall = lacking(*p);
-    if (key != runningKey_) {
-      // A new action: what it lacks is told at once, not after a whole unit's time.
-      runningKey_ = key;
-      stopped_.clear();
-      if (!shortfall.empty()) {
-        ControlInfField::Post(shortfall);
-        if (p->smithing || p->forging)
-          if (const AtributosItens* item = (p->smithing ? DefinicoesItens::barras() : DefinicoesItens::equipamentos()).find(p->currentAction))
-            if (std::string hint = materiais::SoldByDeposits(materiais::Of(*item)); !hint.empty()) ControlInfField::Post(hint);
-      }
-    }
-    top = shortfall.empty() ? message(p->refining ? 29 : 28) : shortfall;
+  if (running_.set) {
+    const std::string shortfall = lacking(running_.kind, running_.code, running_.grade);
     warn = !shortfall.empty();
-    bottom = nameOf(key);
+    top = warn ? shortfall : message(running_.kind == Kind::Refining ? 29 : 28);
+    bottom = nameOf(running_.kind, running_.code, running_.grade);
+  } else if (stopped_.set) {
+    top = message(20);
+    warn = true;
+    bottom = nameOf(stopped_.kind, stopped_.code, stopped_.grade);
+  } else if (const AtributosItens* ore = ore_.empty() ? nullptr : DefinicoesItens::ores().find(ore_)) {
+    top = message(27);
+    bottom = ore->GetNome();
   } else {
-    // An action that ended with its name still set stopped on its own (cleared, replaced
-    // by a reset or a language switch, the name is gone).
-    if (!runningKey_.empty() && p && !p->currentAction.empty()) stopped_ = runningKey_;
-    runningKey_.clear();
-    if (!stopped_.empty()) {
-      top = message(20);
-      warn = true;
-      bottom = nameOf(stopped_);
-    } else if (const AtributosItens* ore = ore_.empty() ? nullptr : DefinicoesItens::ores().find(ore_)) {
-      top = message(27);
-      bottom = ore->GetNome();
-    } else {
-      top = label(LabelIndex::NoActionRunning);
-    }
+    top = label(LabelIndex::NoActionRunning);
   }
-  set(caption.Get(), top, warn ? warningColor : captionColor);
+  if (engine::Text* t = caption.Get()) {
+    if (t->text != top) t->text = top;
+    t->color = warn ? warningColor : captionColor;
+  }
   if (engine::Text* t = name.Get())
     if (t->text != bottom) t->text = bottom;
 }

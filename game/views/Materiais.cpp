@@ -1,9 +1,10 @@
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
+
+#include <set>
 
 #include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/mining/ManageActions.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
 
@@ -60,15 +61,11 @@ std::string Shortfall(const std::vector<Material>& list) {
 std::string SoldByDeposits(const std::vector<Material>& list) {
   engine::World* world = engine::World::Current();
   if (!world) return "";
+  std::set<std::string> selling;
+  for (engine::SceneObject* top : world->Roots()) top->Broadcast(kOresBeingSold, &selling);
   std::string sold;
-  for (const Material& m : list) {
-    if (m.Enough() || !DefinicoesItens::ores().find(m.code)) continue;
-    bool selling = false;
-    for (engine::SceneObject* top : world->Roots())
-      for (const ManageActions* deposit : top->GetComponentsInTree<ManageActions>())
-        selling = selling || (deposit->doingAction && deposit->autoSell && deposit->oreKey == m.code);
-    if (selling) sold += (sold.empty() ? "" : ", ") + m.nome;
-  }
+  for (const Material& m : list)
+    if (!m.Enough() && selling.count(m.code)) sold += (sold.empty() ? "" : ", ") + m.nome;
   if (sold.empty()) return "";
   const UiTranslator* t = UiTranslator::translator.Get();
   if (!t) return "";

@@ -31,7 +31,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/rules/GameData.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/services/SceneLoader.h"
 #include "game/session/Player.h"
 

@@ -17,7 +17,7 @@
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/AutoSave.h"
 #include "game/session/AutoSellSwitch.h"

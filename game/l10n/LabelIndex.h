@@ -277,6 +277,10 @@ enum : int {
   SoldByDepositsStart,
   SoldByDepositsEnd,
 
+  // Save deletion: the second question, on the backups
+  DeleteBackupsCount,
+  DeleteKeepBackups,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

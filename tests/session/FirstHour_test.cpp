@@ -5,8 +5,13 @@
 #include <chrono>
 
 #include "engine/platform/Language.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/session/Backups.h"
+#include "game/session/SavePanel.h"
+#include "game/views/SceneKit.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/views/ControlInfField.h"
@@ -103,6 +108,47 @@ TEST_F(FirstHour, AFocusLostBeforeTheStartIsCreditedOnce) {
   // The start credited the ten minutes; the focus credits the twenty since the start.
   EXPECT_NEAR(static_cast<double>(afterFocus - afterStart), 2.0 * static_cast<double>(afterStart), 0.2 * afterStart)
       << afterStart << " then " << afterFocus;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirstHour, TheWelcomeBackCardFitsItsLines) {
+  PressStart();
+  inventario().addItem("Copper", 5000, "M0", "Minerio", 0);
+  stats().oQueEstavaMinerando = "B0";
+  stats().autoSell = false;
+  ReloadScene();
+  Away(3600);
+  PressStart();
+  world.Step(0.25);
+  engine::SceneObject* panel = world.Find("OfflinePanel");
+  ASSERT_TRUE(panel && panel->Shown());
+  engine::ComputeLayout(world, kit::kScreen);
+  const engine::Rect card = world.Find("OfflineCard")->GetComponent<engine::UiRect>()->rect;
+  const engine::Rect details = world.Find("WelcomeDetails")->GetComponent<engine::UiRect>()->rect;
+  const engine::Rect close = world.Find("OfflineClose")->GetComponent<engine::UiRect>()->rect;
+  // No deposits: the lines sit under the title, the button under them, no gap of rows.
+  EXPECT_LT(card.h, 400) << Text("WelcomeDetails");
+  EXPECT_LT(details.y - card.y, 130);
+  EXPECT_GE(close.y, details.y + details.h);
+  EXPECT_LT(close.y - (details.y + details.h), 40);
+  EXPECT_LE(close.y + close.h, card.y + card.h);
+}
+
+TEST_F(FirstHour, BackupsAreListedToTheSecond) {
+  PressStart();
+  world.Step(0.25);
+  player().SaveFunc();  // a stored game to keep a backup of
+  Away(9);
+  Backups::Take(world);
+  engine::SceneObject* when = world.Find("BackupWhen");
+  ASSERT_NE(when, nullptr);
+  for (engine::SceneObject* top : world.Roots())
+    for (SavePanel* panel : top->GetComponentsInTree<SavePanel>()) panel->Refresh();
+  const std::string text = when->GetComponent<engine::TextBase>()->text;
+  EXPECT_EQ(text, "2026-03-01 12:00:09 UTC");
 }
 
 }  // namespace

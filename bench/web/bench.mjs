@@ -45,15 +45,17 @@ try {
   await click(page, 'StartButton');
   await click(page, 'MineAll');
   await page.waitForTimeout(5000);  // 240 frames measured after the first ones
+  const leftBefore = await page.evaluate(() => Module.ccall('forjaria_web_text', 'string', ['string'], ['QtdRemainingText']));
   const medians = [];
   for (let i = 0; i < 3; i++) {
     medians.push(await page.evaluate(() => Module._forjaria_web_frame_ms()));
     await page.waitForTimeout(4000);
   }
-  const mining = await page.evaluate(() => Module.ccall('forjaria_web_text', 'string', ['string'], ['MineAll']));
-  await page.screenshot({ path: path.join(tempDir('bench-shot'), 'ten.png') });
+  const leftAfter = await page.evaluate(() => Module.ccall('forjaria_web_text', 'string', ['string'], ['QtdRemainingText']));
+  const shot = path.join(tempDir('bench-shot'), 'ten.png');
+  await page.screenshot({ path: shot });
   console.log(`frame time, main screen, ten deposits mining: median ${medians.map((m) => m.toFixed(2)).join(', ')} ms ` +
-              `over 240 frames each (limit 4 ms; button reads "${mining}")`);
+              `over 240 frames each (limit 4 ms; the first deposit's ore left ${leftBefore} -> ${leftAfter}; ${shot})`);
   await context.close();
 } finally {
   server.close();

@@ -79,6 +79,14 @@ TEST_F(FirstHour, AFreshGameAndAReturnWithNothingCraftedTellNothingOfTimeAway) {
   EXPECT_EQ(Feed().find(Message(10)), std::string::npos) << Feed();
 }
 
+TEST_F(FirstHour, AStoredRecordWithoutALeavingMomentWarnsOfNoClock) {
+  store().SetString("jsonStats", R"({"descoberta":50,"lastUpdate":"20"})");  // as a tester sets one up
+  Away(-600);
+  PressStart();
+  world.Step(0.25);
+  EXPECT_EQ(Feed().find(Label(LabelIndex::ClockWentBack)), std::string::npos) << Feed();
+}
+
 TEST_F(FirstHour, AStoredGameWhoseClockWentBackStillSaysSo) {
   PressStart();
   ReloadScene();  // stores the game, left now
@@ -149,6 +157,33 @@ TEST_F(FirstHour, BackupsAreListedToTheSecond) {
     for (SavePanel* panel : top->GetComponentsInTree<SavePanel>()) panel->Refresh();
   const std::string text = when->GetComponent<engine::TextBase>()->text;
   EXPECT_EQ(text, "2026-03-01 12:00:09 UTC");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirstHour, TheSecondDeletionQuestionSaysWhatEachChoiceDoes) {
+  PressStart();
+  world.Step(0.25);
+  player().SaveFunc();
+  Backups::Take(world);
+  ASSERT_EQ(Backups::List(world).size(), 1u);
+  auto click = [&](const char* name) { world.Find(name)->GetComponent<engine::Button>()->Click(); };
+  click("DeleteSaveButton");
+  click("ConfirmButton");  // yes, delete the game: now the backups
+  const std::string question = Text("ConfirmText");
+  EXPECT_EQ(question, Label(LabelIndex::DeleteBackupsQuestion) + " 1 " + Label(LabelIndex::DeleteBackupsCount));
+  EXPECT_EQ(question.find("(1)"), std::string::npos);
+  engine::SceneObject* cancel = world.Find("CancelButton");
+  engine::SceneObject* confirm = world.Find("ConfirmButton");
+  EXPECT_EQ(cancel->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::DeleteKeepBackups));
+  EXPECT_EQ(confirm->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::DeleteBackupsConfirm));
+  click("CancelButton");  // delete the game, keep the backups: what the button said
+  world.Step(0.25);
+  EXPECT_EQ(Backups::List(world).size(), 1u);
+  // The game was deleted and the scene made anew; its panel asks with its own captions.
+  EXPECT_EQ(world.Find("CancelButton")->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::ConfirmNo));
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(FirstHour, TheSecondDeletionQuestionSaysWhatEachChoiceDoes) {
   click("DeleteSaveButton");
   click("ConfirmButton");  // yes, delete the game: now the backups
   const std::string question = Text("ConfirmText");
-  EXPECT_EQ(question, Label(LabelIndex::DeleteBackupsQuestion) + " 1 " + Label(LabelIndex::DeleteBackupsCount));
+  EXPECT_EQ(question, Label(LabelIndex::DeleteBackupsQuestion) + "\n\n" + Label(LabelIndex::DeleteBackupsCount) + " 1");
   EXPECT_EQ(question.find("(1)"), std::string::npos);
   engine::SceneObject* cancel = world.Find("CancelButton");
   engine::SceneObject* confirm = world.Find("ConfirmButton");

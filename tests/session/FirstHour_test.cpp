@@ -137,9 +137,12 @@ TEST_F(FirstHour, TheWelcomeBackCardFitsItsLines) {
   const engine::Rect card = world.Find("OfflineCard")->GetComponent<engine::UiRect>()->rect;
   const engine::Rect details = world.Find("WelcomeDetails")->GetComponent<engine::UiRect>()->rect;
   const engine::Rect close = world.Find("OfflineClose")->GetComponent<engine::UiRect>()->rect;
-  // No deposits: the lines sit under the title, the button under them, no gap of rows.
-  EXPECT_LT(card.h, 400) << Text("WelcomeDetails");
-  EXPECT_LT(details.y - card.y, 130);
+  const engine::Rect away = world.Find("WelcomeAwayText")->GetComponent<engine::UiRect>()->rect;
+  // No deposits: the lines sit under the time away (its cap's hint has room), the button
+  // under them, no gap of rows.
+  EXPECT_LT(card.h, 420) << Text("WelcomeDetails");
+  EXPECT_GE(details.y, away.y + away.h);
+  EXPECT_LT(details.y - (away.y + away.h), 20);
   EXPECT_GE(close.y, details.y + details.h);
   EXPECT_LT(close.y - (details.y + details.h), 40);
   EXPECT_LE(close.y + close.h, card.y + card.h);

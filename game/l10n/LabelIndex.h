@@ -273,6 +273,36 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Beside the rules: the income plot, the stop, level-ups, selling and the first-run guide
+  IncomeTitle,
+  IncomeEmpty,
+  IncomeGold,
+  IncomeXp,
+  IncomeAway,
+  ActionStop,
+  FeedActionStopped,
+  LevelUpMining,
+  LevelUpSmithing,
+  LevelUpOpens,
+  LevelUpNothing,
+  LevelUpOk,
+  SellTitle,
+  SellEach,
+  SellOne,
+  SellAll,
+  SellClose,
+  SellAllQuestion,
+  SellAllConfirm,
+  FeedSold,
+  GuideTitle,
+  GuideResearch,
+  GuideMine,
+  GuideKeepOre,
+  GuideSmelt,
+  GuidePickaxe,
+  GuideDismiss,
+  GuideDone,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

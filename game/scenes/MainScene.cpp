@@ -11,6 +11,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/Translator.h"
+#include "game/mining/GoldRateText.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/Screens.h"
 #include "game/session/AutoSave.h"
 #include "game/session/AutoSellSwitch.h"
+#include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/OpenClosePanels.h"
@@ -41,6 +43,7 @@ constexpr float kSubTabH = 52;
 
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
+  player.actionBar = panel;
   labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
               LabelIndex::NoActionRunning);
   kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
@@ -148,6 +151,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   auto& stats = playerObject.AddComponent<PlayerStats>();
   Player& player = playerObject.AddComponent<Player>();
   playerObject.AddComponent<AutoSave>();
+  playerObject.AddComponent<IncomeRecorder>();
 
   SceneObject& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<engine::UiRect>().Fill();
@@ -231,6 +235,8 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   };
 
   BuildOverlays(ctx);
+  BuildFeedbackOverlays(ctx);
+  if (auto* rate = header.GetComponent<GoldRateText>()) rate->deposits = mining;
   BuildSavePanel(ctx);
   overlays.MoveToLast();
   // Inactive until the start has restored the game.

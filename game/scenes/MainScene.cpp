@@ -20,6 +20,7 @@
 #include "game/scenes/MainNavigation.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/session/ActionStop.h"
 #include "game/session/AutoSave.h"
 #include "game/session/SaveStatus.h"
 #include "game/session/AutoSellSwitch.h"
@@ -45,9 +46,13 @@ constexpr float kSubTabH = 52;
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
   player.actionBar = panel;
-  labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
+  labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
               LabelIndex::NoActionRunning);
-  kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
+  kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
+  engine::Button& stop = kit::ButtonWithText(panel, "ActionStopButton", {424, 8, 88, 46}, "", kit::kButton, 20);
+  labels.Bind(*kit::Caption(stop), LabelIndex::ActionStop);
+  stop.Object().AddComponent<ActionStop>();
+  stop.Object().SetShown(false);
 
   SceneObject& back = kit::Panel(panel, "ProgressBarBack", {16, 64, 330, 28}, kit::kPanelDark, 8);
   SceneObject& fill = kit::Panel(back, "ProgressBar", {0, 0, 330, 28}, kit::kAccent, 8);

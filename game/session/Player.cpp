@@ -168,6 +168,19 @@ void Player::ClearCurrentAction() {
   currentAction = "";
 }
 
+void Player::StopAction() {
+  if (!smithing && !forging && !refining) return;
+  std::string what = currentAction;
+  if (const AtributosItens* bar = DefinicoesItens::barras().find(currentAction))
+    what = bar->GetNome();
+  else if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(currentAction))
+    what = piece->GetNome();
+  ClearCurrentAction();
+  PlayerStats::stats->oQueEstavaMinerando = "";
+  if (UiTranslator* t = UiTranslator::translator.Get())
+    ControlInfField::Post(t->GetMessage(LabelIndex::FeedActionStopped) + " " + what);
+}
+
 void Player::ResetAction(float f) {
   baseTimeAction = f;
   StartTimer();

@@ -65,6 +65,9 @@ class Player : public engine::Cloneable<Player> {
   /// Refines what the refining row on obj carries (its itemCode and melhoria).
   void RefiningEquipamento(engine::SceneObject& obj);
   void ClearCurrentAction();
+  /// The stop on the action bar: the action ends as a reset ends it (no flag, no action,
+  /// nothing stored as running), and the feed says what stopped.
+  void StopAction();
   void ResetAction(float f);
   void ToogleActionPanel(bool value) { actionPanel = value; }
   void AutoSellToogle();

@@ -273,6 +273,13 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Crafting: a short ore that the deposits sell as they mine it
+  SoldByDepositsStart,
+  SoldByDepositsEnd,
+
+  // Save deletion: the second question, on the backups
+  DeleteBackupsCount,
+  DeleteKeepBackups,
   // Beside the rules: the income plot, the stop, level-ups, selling and the first-run guide
   IncomeTitle,
   IncomeEmpty,

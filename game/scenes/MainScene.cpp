@@ -27,6 +27,7 @@
 #include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 #include "game/views/OpenClosePanels.h"
 
 namespace {
@@ -46,9 +47,13 @@ constexpr float kSubTabH = 52;
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
   player.actionBar = panel;
-  labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
-              LabelIndex::NoActionRunning);
-  kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
+  // Not bound to the label table: the caption says what runs, in the language in use.
+  auto& caption = panel.AddComponent<ActionCaption>();
+  caption.caption = &kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
+  caption.captionColor = kit::kTextDim;
+  engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left);
+  name.bold = true;
+  caption.name = &name;
   engine::Button& stop = kit::ButtonWithText(panel, "ActionStopButton", {424, 8, 88, 46}, "", kit::kButton, 20);
   labels.Bind(*kit::Caption(stop), LabelIndex::ActionStop);
   stop.Object().AddComponent<ActionStop>();

@@ -33,6 +33,8 @@ Hit hitAt(World& world, Vec2 p) {
       const auto* r = o->GetComponent<UiRect>();
       if (!r || p.x < r->rect.x || p.y < r->rect.y || p.x >= r->rect.x + r->rect.w || p.y >= r->rect.y + r->rect.h)
         continue;
+      // A row scrolled out of its list's view is cut off there: it covers nothing.
+      if (!r->clip.Contains(p)) continue;
       const auto* img = o->GetComponent<Image>();
       if (takesPress(*o) || (img && img->blocksPointer)) hit.top = o;  // later in tree order: drawn on top
     }
@@ -82,7 +84,8 @@ void Driver::Press(SceneObject& control) {
   const Vec2 at = middle(control);
   // A pointer there presses what is on top: a control covered by another (or by a picture
   // that stops the pointer) cannot be pressed, as a player could not.
-  if (control.GetComponent<UiRect>()) {
+  if (const auto* box = control.GetComponent<UiRect>()) {
+    if (!box->clip.Contains(at)) throw CommandError(Quoted(control.Path()) + " is scrolled out of view there");
     const Hit hit = hitAt(world_, at);
     if (hit.top && hit.target != &control) {
       SceneObject* cover = hit.target ? hit.target : hit.top;

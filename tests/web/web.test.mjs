@@ -151,7 +151,8 @@ test('time away is credited when the page opens again after the clock moved', as
     await page.waitForTimeout(300);
     const away = await rect(page, 'WelcomeAwayText');
     assert.ok(away && away.shown, 'the welcome-back panel is shown');
-    assert.match(await text(page, 'WelcomeAwayText'), /[0-9]/);
+    // "Away for 0 days - 2:0:N": the two hours the clock moved (a few seconds more).
+    assert.match(await text(page, 'WelcomeAwayText'), /\b2:0:[0-9]/);
     await page.screenshot({ path: path.join(files, 'away.png') });
   } finally {
     await context.close();

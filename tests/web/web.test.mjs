@@ -262,3 +262,16 @@ test('once loaded, the game starts with no network (the service worker keeps its
     await context.close();
   }
 });
+
+test('a second tab on the same store does not start (it would write over the first one)', async () => {
+  const context = await launch(tempDir('tabs'), desktop);
+  try {
+    await openGame(context, server.url + 'index.html?store=tabs');
+    const second = await context.newPage();
+    await second.goto(server.url + 'index.html?store=tabs');
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('status').textContent));
+    assert.equal(await second.evaluate(() => Boolean(window.Module && Module.forjariaFirstFrame)), false);
+  } finally {
+    await context.close();
+  }
+});

@@ -57,7 +57,7 @@ SceneObject& Driver::Control(const std::string& path) {
 
 void Driver::Press(SceneObject& control) {
   if (SceneObject* held = pressed_.Get()) world_.PointerUp(*held, {middle(*held), false});
-  ComputeLayout(world_, kLogicalScreen);
+  ComputeWholeLayout(world_, kLogicalScreen);  // a row out of view is pressed where it lies
   const Vec2 at = middle(control);
   // The driver presses what it is told to; a player could not when something covers it.
   if (control.GetComponent<UiRect>())

@@ -39,10 +39,12 @@ void EscreverInventario::Imprimir() {
     countListaOrdenadaEquip = equips;
     ++rebuilds;
     lines_.clear();
+    built_ = false;
   }
   if (lines_.size() != listaOrdenada.size() || linesTipo_ != tipo) {
     lines_.assign(listaOrdenada.size(), Line{});
     linesTipo_ = tipo;
+    built_ = false;
   }
   const bool geral = tipo == "Geral";
   bool changed = false;

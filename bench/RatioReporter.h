@@ -1,6 +1,7 @@
 #pragma once
 // A console reporter that also prints, for each benchmark family run with arguments,
-// every case's processor time as a ratio to the family's first case ("BM_X/1000 = 2.1x BM_X/10"),
+// every case's processor time as a ratio to the family's first case and to the case
+// before it,
 // so that growth can be read without doing the sums. Processor time, not wall time: these
 // machines are shared, and a frame waits for nothing. Debian's library is a debug build:
 // ratios are what compare.
@@ -32,9 +33,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const std::string& family : order_) {
       const auto& cases = families_[family];
       if (cases.size() < 2 || cases.front().second <= 0) continue;
-      std::printf("ratios of %s:\n", family.c_str());
-      for (const auto& [name, t] : cases)
-        std::printf("  %-40s %8.2fx %s\n", name.c_str(), t / cases.front().second, cases.front().first.c_str());
+      std::printf("ratios of %s (processor time; to the first case, and to the one before):\n", family.c_str());
+      for (size_t i = 0; i < cases.size(); ++i)
+        std::printf("  %-32s %8.2fx %-28s %8.2fx\n", cases[i].first.c_str(), cases[i].second / cases.front().second,
+                    cases.front().first.c_str(), i ? cases[i].second / cases[i - 1].second : 1.0);
     }
     std::fflush(stdout);
   }

@@ -26,6 +26,7 @@
 #include "engine/storage/StoreLock.h"
 
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 #include "game/services/LocalGamesService.h"
 #include "game/session/Backups.h"
 #include "game/state/SaveText.h"
@@ -119,6 +120,7 @@ int Play(const Options& o) {
     if (!fs::is_directory(o.assets)) throw StartError("no assets folder at " + o.assets);
     engine::SetAssetsDir(o.assets);
   }
+  engine::log::Info("assets: " + engine::AssetsDir().string());
   if (!o.lang.empty()) engine::SetSystemLanguageOverride(o.lang);
   LocalGamesService::SetSignInFails(o.signIn == "fail");
 
@@ -152,13 +154,14 @@ int Play(const Options& o) {
   world.LoadSceneNow(scene);
 
   if (o.headless) {
-    if (o.script.empty()) return engine::RunHeadless(world, std::cin, "stdin", std::cout, std::cerr);
-    return engine::RunHeadless(world, scriptFile, o.script, std::cout, std::cerr);
+    if (o.script.empty()) return engine::RunHeadless(world, kit::kScreen, std::cin, "stdin", std::cout, std::cerr);
+    return engine::RunHeadless(world, kit::kScreen, scriptFile, o.script, std::cout, std::cerr);
   }
 #ifdef FORJARIA_WITH_SDL
   engine::sdl::WindowOptions window;
   window.fontPath = o.font;
-  return engine::sdl::Run(world, window, o.script.empty() ? nullptr : &scriptFile, o.script);
+  if (o.script.empty()) return engine::sdl::Run(world, window);
+  return engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr));
 #else
   return 2;  // refused above
 #endif

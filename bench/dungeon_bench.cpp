@@ -13,6 +13,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void BM_DungeonFrame(benchmark::State& state) {
   RegisterGameScenes(w);
   w.LoadSceneNow("Dungeon");
   w.Advance(11);  // three monsters out, throwing
-  HeadlessHost host(w);
+  HeadlessHost host(w, kit::kScreen);
   for (auto _ : state) host.Frame(1.0 / 60);
 }
 BENCHMARK(BM_DungeonFrame);

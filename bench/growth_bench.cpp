@@ -16,6 +16,7 @@
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/ManageActions.h"
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 struct Game {
   engine::World world;
-  engine::HeadlessHost host{world};
+  engine::HeadlessHost host{world, kit::kScreen};
   // slots deposits (one record each), all mining when mining is set.
   explicit Game(int slots, bool mining) {
     engine::log::SetStderr(false);

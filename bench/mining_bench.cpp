@@ -19,12 +19,13 @@
 #include "game/scenes/GameScenes.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
 struct MiningGame {
   engine::World world;
-  engine::HeadlessHost host{world};
+  engine::HeadlessHost host{world, kit::kScreen};
   explicit MiningGame(bool running = true) {
     engine::log::SetStderr(false);
     world.GetClocks().SetManualRealTime(true);

@@ -110,7 +110,12 @@ void SavePanel::Restore(int n) {
   if (n < 1 || static_cast<size_t>(n) > list.size()) return;
   const Backups::Info& b = list[static_cast<size_t>(n) - 1];
   ConfirmPanel::Ask(label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
-                    [world, n] { Backups::Restore(*world, n); }, {}, label(LabelIndex::RestoreConfirm));
+                    [world, n, line = status] {
+                      // A generation that cannot be restored says so where an import's refusal does.
+                      if (Backups::Restore(*world, n)) return;
+                      if (engine::TextBase* t = line.Get()) t->text = label(LabelIndex::ImportDamaged);
+                    },
+                    {}, label(LabelIndex::RestoreConfirm));
 }
 
 void SavePanel::Refresh() {

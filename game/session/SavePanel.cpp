@@ -34,10 +34,11 @@ int refusalLabel(SaveText::Refusal r) {
   }
 }
 
-// "2026-12-23T17:25:00Z" as "2026-12-23 17:25 UTC".
+// "2026-12-23T17:25:09Z" as "2026-12-23 17:25:09 UTC": with the seconds, so backups taken
+// a minute apart or less still read apart.
 std::string shortWhen(const std::string& iso) {
-  if (iso.size() < 16) return iso;
-  return iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
+  if (iso.size() < 19) return iso;
+  return iso.substr(0, 10) + " " + iso.substr(11, 8) + " UTC";
 }
 
 }  // namespace

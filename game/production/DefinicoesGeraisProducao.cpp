@@ -10,7 +10,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/Rendimento.h"
+#include "game/production/Rendimento.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 

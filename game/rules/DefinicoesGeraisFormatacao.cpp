@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/TextTables.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ std::string DefinicoesGerais::FormatTime(int32_t time) {
   rest = rest % 3600;
   const int32_t minutes = rest / 60;
   const int32_t seconds = rest % 60;
-  const MessagesTranslator* messages = MessagesTranslator::instance.Get();
-  const std::string dias = messages ? messages->GetMessage(0) : std::string();
+  const std::string dias = texts::Message(0);
   return std::to_string(days) + " " + dias + " - " + std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
          std::to_string(seconds);
 }

@@ -19,11 +19,8 @@ set(FORJARIA_GAME_FLOORS
 # Includes that still point up, as "file|included". Each is a debt: remove it with the
 # include it names; never add one.
 set(FORJARIA_FLOOR_DEBTS
-    "game/l10n/LanguageSwitch.cpp|game/session/Player.h"
     "game/services/LocalAdsService.cpp|game/views/SceneKit.h"
     "game/services/LocalGamesService.cpp|game/views/LeaderboardPanel.h"
-    "game/session/Player.cpp|game/crafting/SetRefining.h"
-    "game/session/WelcomeBack.cpp|game/mining/ManageActionBoxes.h"
     "game/state/SaveLoad.cpp|game/services/Leaderboard.h"
     "game/views/FeedReporter.cpp|game/session/Player.h"
 )

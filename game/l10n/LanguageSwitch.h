@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/state/HeldItemNames.h"
 
 class ManageActionBoxes;
 class NewInventario;
@@ -26,11 +27,6 @@ namespace LanguageSwitch {
 
 inline constexpr const char* kMessage = "LanguageChanged";
 
-/// The inventory name of catalogue item code at refinement grade in the current language
-/// ("<name>" or "<name> +<grade>" for grade >= 1); "" for a code the catalogue does not hold.
-std::string NameOf(const std::string& code, int grade);
-/// Renames the inventory's entries and the equipped tool into stats.language.
-void RenameHeldItems(NewInventario& inventory, PlayerStats& stats);
 /// Renames the slot manager's deposit records (the offline settlement adds ore under their
 /// names) and the titles of the deposit panels shown, into the current language. The slot
 /// manager calls it when it hears "LanguageChanged".
@@ -40,6 +36,10 @@ void RenameDeposits(ManageActionBoxes& boxes);
 void RenameRows(const std::map<std::string, engine::ObjectRef>& rows);
 /// Sends "LanguageChanged" with stats.language to every object of the scene.
 void Announce(PlayerStats& stats);
+/// The screens' part of SetLanguage, after the running action has stopped (the session's
+/// PlayerStats::followSwitch calls it): "SkillsPanels" is hidden, the label array is
+/// re-labelled in code, then Announce.
+void FollowSwitch(PlayerStats& stats, const std::string& code);
 /// RenameHeldItems on the record's inventory, then Announce.
 void FollowLanguage(PlayerStats& stats);
 

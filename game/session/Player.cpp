@@ -5,8 +5,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
-#include "game/crafting/SetRefining.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/l10n/LanguageSwitch.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
@@ -21,11 +21,27 @@
 
 engine::Ref<Player> Player::instance;
 
+namespace {
+
+// The running game's part of a language switch: what runs stops, then the screens follow.
+void followSwitch(PlayerStats& stats, const std::string& code) {
+  if (Player* player = Player::instance.Get()) {
+    player->ClearCurrentAction();
+    // The action display says nothing runs now (its caption is re-labelled below).
+    if (engine::SceneObject* shown = player->GetWorld().Find("CurrentAction"))
+      if (auto* t = shown->GetComponent<engine::TextBase>()) t->text = "";
+  }
+  LanguageSwitch::FollowSwitch(stats, code);
+}
+
+}  // namespace
+
 void Player::OnCreate() {
   if (instance.Get() && instance.Get() != this) {
     GetWorld().Destroy(Object());
     return;
   }
+  PlayerStats::followSwitch = followSwitch;
   instance = this;
   focusSince = GetWorld().GetClocks().UtcNow();
   focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
@@ -155,10 +171,6 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
-}
-
-void Player::RefiningEquipamento(engine::SceneObject& obj) {
-  if (const SetRefining* row = obj.GetComponent<SetRefining>()) RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
 }
 
 void Player::ClearCurrentAction() {

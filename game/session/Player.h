@@ -60,7 +60,8 @@ class Player : public engine::Cloneable<Player> {
   void ForgingEquipamento();
   /// Refines equipment itemCode up to grade melhoria (what a refining row carries).
   void RefiningEquipamento(const std::string& itemCode, int32_t melhoria);
-  /// Refines what the refining row on obj carries (its itemCode and melhoria).
+  /// Refines what the refining row on obj carries (its itemCode and melhoria); defined
+  /// with the rows, in game/crafting/SetRefining.cpp.
   void RefiningEquipamento(engine::SceneObject& obj);
   void ClearCurrentAction();
   void ResetAction(float f);

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WorldWindow.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/dungeon/DungeonLanguage.h"
 #include "game/map/CadeadoClick.h"
 #include "game/map/CreateMap.h"
 #include "game/map/Direcional.h"
@@ -104,4 +105,6 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, 480, 228, 64}, "", kit::kAccent, 26);
   explore.Object().AddComponent<SceneLoader>();
   ctx.labels.Bind(*kit::Caption(explore), LabelIndex::MapExplore);
+  // The dungeon speaks the language the player chose here, kept as a device setting.
+  ctx.root.CreateChild("DungeonLanguage").AddComponent<RememberLanguage>();
 }

@@ -20,7 +20,4 @@ set(FORJARIA_GAME_FLOORS
 # include it names; never add one.
 set(FORJARIA_FLOOR_DEBTS
     "game/services/LocalAdsService.cpp|game/views/SceneKit.h"
-    "game/services/LocalGamesService.cpp|game/views/LeaderboardPanel.h"
-    "game/state/SaveLoad.cpp|game/services/Leaderboard.h"
-    "game/views/FeedReporter.cpp|game/session/Player.h"
 )

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/rules/Messages.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -10,8 +11,7 @@ namespace LanguageSwitch {
 void Announce(PlayerStats& stats) {
   engine::World* world = stats.Object().GetWorld();
   if (!world) return;
-  const std::any code = stats.language;
-  for (engine::SceneObject* top : world->Roots()) top->Broadcast(kMessage, code);
+  for (engine::SceneObject* top : world->Roots()) engine::Broadcast(*top, msg::LanguageChanged, stats.language);
 }
 
 void FollowSwitch(PlayerStats& stats, const std::string& code) {

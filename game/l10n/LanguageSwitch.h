@@ -9,14 +9,15 @@
 // restored: the inventory's entries (an entry whose new name is held already is merged into
 // it, keeping that entry's place) and the equipped tool's name. State that other parts of
 // the scene keep by name (the deposit records, the rows of the crafting lists) follows the
-// message "LanguageChanged", sent with the new code (a std::string) to every object of the
-// scene after the renaming: a component that keeps names answers it
-// (Listen("LanguageChanged", ...)) and renames them from their item codes.
+// message msg::LanguageChanged, sent with the new code to every object of the scene after
+// the renaming: a component that keeps names answers it and renames them from their item
+// codes.
 
 #include <map>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/rules/Messages.h"
 #include "game/state/HeldItemNames.h"
 
 class ManageActionBoxes;
@@ -25,7 +26,7 @@ class PlayerStats;
 
 namespace LanguageSwitch {
 
-inline constexpr const char* kMessage = "LanguageChanged";
+inline constexpr const engine::Message<std::string>& kMessage = msg::LanguageChanged;
 
 /// Renames the slot manager's deposit records (the offline settlement adds ore under their
 /// names) and the titles of the deposit panels shown, into the current language. The slot

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/Messages.h"
 #include "game/views/SceneKit.h"
 #include "game/session/Player.h"
 
@@ -72,7 +73,7 @@ void MainNavigation::Back() {
       engine::SceneObject* top = layer->Child(i);
       if (!top->Shown() || top->PendingDestroy()) continue;
       // A panel that knows how to close itself (a confirmation cancels) answers "Dismiss".
-      if (top->Broadcast("Dismiss") == 0) top->SetShown(false);
+      if (engine::Broadcast(*top, msg::Dismiss) == 0) top->SetShown(false);
       return;
     }
   }

@@ -92,7 +92,7 @@ class Player : public engine::Cloneable<Player> {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
-  void StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
+  void StartByName(const std::string* code, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
   void StartTimer();
   /// Every session field back at its start value (a deleted game).
   void ResetSession();

@@ -99,8 +99,10 @@ void Player::LoadOffline() {
   // The switch takes the stored value; a game stored without one keeps the switch's, so
   // that the switch and the offline selling agree either way.
   stats.autoSell = autoSell;
-  // A fresh game has no moment of leaving: nothing of time away to tell about.
-  const bool stored = !GetWorld().Store().GetString("jsonStats", "").empty();
+  // A fresh game (or a stored record without the moment it was left) has no moment of
+  // leaving: nothing of time away to tell about.
+  const bool stored =
+      GetWorld().Store().GetString("jsonStats", "").find("\"whenGotOfflineString\"") != std::string::npos;
   stats.Load();
   autoSell = stats.autoSell;
   const std::string left = stats.oQueEstavaMinerando;

@@ -8,6 +8,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
@@ -49,6 +50,7 @@ void WelcomeBack::OnDestroy() {
 }
 
 void WelcomeBack::Before() {
+  IncomeRecorder::AwayBegins();
   Snapshot& s = before();
   s = {};
   s.held = heldNow();
@@ -60,6 +62,7 @@ void WelcomeBack::Before() {
 }
 
 bool WelcomeBack::After(int32_t awaySeconds, bool withDeposits) {
+  IncomeRecorder::AwayEnds(awaySeconds);
   WelcomeBack* panel = instance.Get();
   return panel && panel->Fill(awaySeconds, withDeposits);
 }

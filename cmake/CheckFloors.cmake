@@ -105,7 +105,7 @@ endforeach()
 
 if(problems)
   message(NOTICE "${problems}")
-  message(FATAL_ERROR "includes that point up a floor (the floors are in cmake/Floors.cmake)")
+  message(FATAL_ERROR "includes that point up a floor, or messages by a written name (see cmake/Floors.cmake)")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

@@ -9,4 +9,5 @@ void RegisterGameCommands() {
   RegisterServicesCommands();
   RegisterMiningCommands();
   RegisterDungeonCommands();
+  RegisterHistoryCommands();
 }

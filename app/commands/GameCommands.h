@@ -12,3 +12,4 @@ void RegisterSmithyCommands();    // SmithyCommands.cpp
 void RegisterServicesCommands();
 void RegisterMiningCommands();    // MiningCommands.cpp
 void RegisterDungeonCommands();   // DungeonCommands.cpp
+void RegisterHistoryCommands();   // HistoryCommands.cpp

@@ -4,6 +4,7 @@
 #include "game/scenes/DungeonScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,8 +56,12 @@ constexpr uint16_t kFeetLayer = 2, kEdgeLayer = 4;
 // chase and throwing range (6) with the monster itself.
 constexpr float kViewHalfHeight = 12.5f;
 
+// Drawing order: figures nearer the front (lower feet) over those behind; attacks over the
+// figures, health bars over everything in the world.
+constexpr int kFigureOrder = 1000, kAttackOrder = 90000, kBarOrder = 100000, kHeroBarOrder = 200000;
+
 // The figures: square pictures, and where the drawn feet are below the picture's centre.
-constexpr float kHeroSize = 2.2f, kHeroFeet = -1.03f, kHeroFeetRadius = 0.32f;
+constexpr float kHeroSize = 2.2f, kHeroFeet = -1.03f, kHeroFeetRadius = 0.5f;
 constexpr float kMonsterSize = 1.7f, kMonsterFeet = -0.66f, kMonsterFeetRadius = 0.55f;
 
 engine::Sprite& sprite(SceneObject& o, const char* picture, Vec2 size, int order) {
@@ -92,6 +97,22 @@ void feet(SceneObject& o, float feetY, float radius, float shadowWidth) {
   s.shape = engine::SpriteShape::Circle;
   s.color = {0, 0, 0, 0.35f};
 }
+
+// Draws a figure (its picture and what it holds) over the figures behind it, by where its
+// feet are: the floor is seen from the side, so lower on the floor is nearer.
+class DepthOrder : public engine::Cloneable<DepthOrder> {
+ public:
+  float feetY = 0;
+  void OnUpdate() override {
+    SceneObject& self = Object();
+    const int order = kFigureOrder + 4 * static_cast<int>(std::lround((kBackY - self.Position().y - feetY) * 20));
+    for (SceneObject* o : self.Descendants(false)) {
+      auto* s = o->GetComponent<engine::Sprite>();
+      if (!s || o->Name() == "Sombra" || o->Name().find("VidaMob") != std::string::npos) continue;
+      s->order = o == &self ? order : order + 1;  // the sword and the shield over their bearer
+    }
+  }
+};
 
 // Keeps the hero's feet on the floor. The hero's body is kinematic, so that nothing pushes
 // it (it walks by displacement); a kinematic body does not meet walls, so the arena's
@@ -225,7 +246,7 @@ SceneObject& healthBar(SceneObject& bar, const std::string& name, Vec2 backSize,
 
 Ptr monsterTemplate() {
   Ptr attack = SceneObject::Create("AtaqueMob");
-  sprite(*attack, "Dungeon/bone", {0.65f, 0.65f}, 5);
+  sprite(*attack, "Dungeon/bone", {0.65f, 0.65f}, kAttackOrder);
   attack->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
   attack->AddComponent<engine::CircleCollider2D>().radius = 0.22f;
   // A thrown bone flies for three seconds, then its flight's end removes it.
@@ -234,7 +255,8 @@ Ptr monsterTemplate() {
   attack->AddComponent<Destroy>().atEndOfClip = "voo";
 
   Ptr m = SceneObject::Create("Monster");
-  sprite(*m, "Dungeon/monster0", {kMonsterSize, kMonsterSize}, 2);
+  sprite(*m, "Dungeon/monster0", {kMonsterSize, kMonsterSize}, kFigureOrder);
+  m->AddComponent<DepthOrder>().feetY = kMonsterFeet;
   auto& anim = m->AddComponent<engine::Animator>();
   anim.clips = {clip("parado", {"Dungeon/monster0"}, 1, true), clip("andando", {"Dungeon/monster0", "Dungeon/monster1"}, 4, true)};
   anim.rules = {engine::AnimationRule{"andando", "speed", engine::AnimationRule::When::Greater, 0.5f}};
@@ -249,7 +271,7 @@ Ptr monsterTemplate() {
   SceneObject& bar = m->CreateChild("VidaMob");
   bar.localPosition = {0, 1.12f - 0.845f};
   bar.localScale = {0.42f, 1};
-  healthBar(bar, "VidaMob", {2.2f, 0.28f}, 0.16f, 6, {0.1f, 0.1f, 0.14f, 1}, {0.86f, 0.2f, 0.22f, 1})
+  healthBar(bar, "VidaMob", {2.2f, 0.28f}, 0.16f, kBarOrder, {0.1f, 0.1f, 0.14f, 1}, {0.86f, 0.2f, 0.22f, 1})
       .AddComponent<ControleVidaMob>();
   return m;
 }
@@ -304,10 +326,14 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
   SceneObject& foot = floor.CreateChild("RodapeParede");
   foot.localPosition = {14, kBackY - 0.1f};
   sprite(foot, nullptr, {90, 0.2f}, -4).color = {0.1f, 0.09f, 0.12f, 0.8f};
-  for (float x : {kLeftX - 1.5f, kRightX + 1.5f}) {
+  // Past the side walls there is only wall, as far as the view reaches.
+  for (float x : {kLeftX - 10, kRightX + 10}) {
     SceneObject& w = floor.CreateChild(x < 0 ? "MuroEsquerdo" : "MuroDireito");
     w.localPosition = {x, 0};
-    sprite(w, nullptr, {3, 40}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+    sprite(w, nullptr, {20, 40}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+    SceneObject& edge = w.CreateChild("Aresta");
+    edge.localPosition = {x < 0 ? 9.85f : -9.85f, 0};
+    sprite(edge, nullptr, {0.3f, 40}, -3).color = {0.11f, 0.13f, 0.19f, 1};
   }
   // The floor's front and back edges hold feet only; the side walls hold everything.
   struct Wall {
@@ -333,7 +359,8 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
 SceneObject& buildHero(SceneObject& root) {
   SceneObject& hero = root.CreateChild("Player");
   hero.localPosition = {0, kFloorY + 1.6f - kHeroFeet};
-  sprite(hero, "Dungeon/hero_idle0", {kHeroSize, kHeroSize}, 3);
+  sprite(hero, "Dungeon/hero_idle0", {kHeroSize, kHeroSize}, kFigureOrder);
+  hero.AddComponent<DepthOrder>().feetY = kHeroFeet;
   auto& anim = hero.AddComponent<engine::Animator>();
   anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
                 clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
@@ -375,7 +402,7 @@ void buildHealthBar(SceneObject& camera) {
   SceneObject& bar = camera.CreateChild("VidaHeroi");
   bar.localScale = {2.4f, 1.6f};
   bar.localPosition = {-3.98f, 10.16f - 0.845f * 1.6f};
-  healthBar(bar, "VidaHeroi", {2.1f, 0.3f}, 0.2f, 30, {0.08f, 0.09f, 0.12f, 1}, {0.3f, 0.82f, 0.36f, 1})
+  healthBar(bar, "VidaHeroi", {2.1f, 0.3f}, 0.2f, kHeroBarOrder, {0.08f, 0.09f, 0.12f, 1}, {0.3f, 0.82f, 0.36f, 1})
       .AddComponent<ControleVida>();
 }
 
@@ -414,7 +441,7 @@ void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, S
   special.AddComponent<ClickAction>().act = SpecialAttack::Fire;
   auto& shot = special.AddComponent<SpecialAttack>();
   shot.ataque = SceneObject::Create("AtaqueEspecial");
-  sprite(*shot.ataque, "Dungeon/special", {1.2f, 1.2f}, 5);
+  sprite(*shot.ataque, "Dungeon/special", {1.2f, 1.2f}, kAttackOrder);
   shot.ataque->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
   shot.ataque->AddComponent<engine::CircleCollider2D>().radius = 0.4f;
   shot.ataque->AddComponent<EspecialBehaviour>();

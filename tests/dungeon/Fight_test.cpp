@@ -132,7 +132,7 @@ TEST_F(Fight, AnIdleHeroStaysWhereItIsWhenMonstersPress) {
   const float wallFace = wall->Position().x + wall->GetComponent<engine::BoxCollider2D>()->size.x / 2;
   world.KeyEvent(engine::Key::Left, true);
   world.Advance(3);
-  EXPECT_NEAR(hero->Position().x, wallFace + 0.32f, 0.05f);
+  EXPECT_NEAR(hero->Position().x, wallFace + hero->GetComponent<engine::CircleCollider2D>()->radius, 0.05f);
 }
 
 TEST_F(Fight, TheViewShowsTheChaseAndMarksMonstersBeyondIt) {
@@ -226,6 +226,20 @@ TEST_F(Fight, TextsFollowTheLanguageThePlayerChose) {
     EXPECT_EQ(w.Find("MainText")->GetComponent<engine::TextBase>()->text, c.back) << c.device;
     EXPECT_EQ(w.Find("KillCountText")->GetComponent<engine::TextBase>()->text, c.kills) << c.device;
   }
+}
+
+TEST_F(Fight, AFigureNearerTheFrontIsDrawnOverOneBehindIt) {
+  Enter();
+  SceneObject& front = Summon(hero->Position() + Vec2{0.6f, -1.1f});
+  SceneObject& behind = Summon(hero->Position() + Vec2{-0.6f, 1.1f});
+  for (SceneObject* m : {&front, &behind}) m->GetComponent<ControleMob>()->moveSpeed = 0;
+  world.Step(1.0 / 60);
+  const int heroOrder = hero->GetComponent<engine::Sprite>()->order;
+  EXPECT_GT(front.GetComponent<engine::Sprite>()->order, heroOrder);
+  EXPECT_LT(behind.GetComponent<engine::Sprite>()->order, heroOrder);
+  EXPECT_GT(world.Find("Excalibur")->GetComponent<engine::Sprite>()->order, heroOrder) << "the sword over its bearer";
+  EXPECT_GT(front.FindInTree("VidaMobBarra")->GetComponent<engine::Sprite>()->order,
+            front.GetComponent<engine::Sprite>()->order);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/mining/ManageActionBoxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -13,6 +14,7 @@
 #include "game/mining/MiningFeed.h"
 #include "game/mining/ManageActionBoxesBuy.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
@@ -38,13 +40,13 @@ void setFormatted(engine::TextBase* t, int64_t v) {
 }  // namespace
 
 void ManageActionBoxes::OnCreate() {
-  Listen("StartRuning", [this](const std::any&) { StartRuning(); });
-  Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
-  Listen(LanguageSwitch::kMessage, [this](const std::any&) { LanguageSwitch::RenameDeposits(*this); });
+  engine::Listen(*this, msg::StartRuning, [this] { StartRuning(); });
+  engine::Listen(*this, msg::ResetActionBoxes, [this] { ResetActionBoxes(); });
+  engine::Listen(*this, msg::LanguageChanged, [this](const std::string*) { LanguageSwitch::RenameDeposits(*this); });
   // The autosave: the records are written with the rest of the game.
-  Listen("SaveMoment", [this](const std::any&) { Store(); });
+  engine::Listen(*this, msg::SaveMoment, [this] { Store(); });
   // A deleted or replaced game: nothing of its deposits stays to be written back.
-  Listen("DeleteSave", [this](const std::any&) {
+  engine::Listen(*this, msg::DeleteSave, [this] {
     if (running_) Forget();
   });
 }
@@ -67,6 +69,7 @@ void ManageActionBoxes::StartRuning() {
   running_ = true;
   actionBoxes = stats->quantidadeDeActionSlots;
   actionStats.Load();
+  indexedSize_ = SIZE_MAX;
   if (engine::SceneObject* panel = offlinePanel.Get()) panel->SetShown(true);
   CalculateOffline();
   BuildBoxes();
@@ -125,8 +128,8 @@ void ManageActionBoxes::InstantiateMCP(engine::SceneObject& box, size_t index) {
     w->autoSell = r.instanciado ? r.autosell : true;
   }
   panel.SetName(r.oreKey);
-  if (engine::SceneObject* title = panel.Child(4))
-    if (auto* t = title->GetComponentInTree<engine::TextBase>()) t->text = r.nome;
+  if (ManageActions* w = panel.GetComponent<ManageActions>())
+    if (engine::TextBase* title = w->title.Get()) title->text = r.nome;
   r.SetInstanciado(true);
   instantiatedActions.push_back(r.uniqueCode);
   fitBox(box, panel);
@@ -152,6 +155,7 @@ void ManageActionBoxes::InstantiatePesq(engine::SceneObject& box) {
 void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq) {
   const size_t before = actionStats.GetQtdActionDisponiveis();
   actionStats.CreateNewAction();
+  indexedSize_ = SIZE_MAX;
   if (actionStats.GetQtdActionDisponiveis() > before)
     mining_feed::PostMessage(16, actionStats.actionsDisponiveis.back().nome);  // "New deposit discovered: "
   GetWorld().Destroy(pesq);
@@ -168,11 +172,31 @@ void ManageActionBoxes::AddActionBoxes(engine::SceneObject& box, engine::SceneOb
   GetWorld().Destroy(buyBox);
 }
 
+const std::vector<size_t>& ManageActionBoxes::FindRecords(const std::string& uc) {
+  static const std::vector<size_t> none;
+  const auto& records = actionStats.actionsDisponiveis;
+  auto valid = [&](const std::vector<size_t>& at) {
+    for (size_t i : at)
+      if (i >= records.size() || records[i].uniqueCode != uc) return false;
+    return true;
+  };
+  if (indexedSize_ == records.size()) {
+    const auto it = recordsAt_.find(uc);
+    if (it == recordsAt_.end()) return none;
+    if (valid(it->second)) return it->second;
+  }
+  recordsAt_.clear();
+  for (size_t i = 0; i < records.size(); ++i) recordsAt_[records[i].uniqueCode].push_back(i);
+  indexedSize_ = records.size();
+  const auto it = recordsAt_.find(uc);
+  return it == recordsAt_.end() ? none : it->second;
+}
+
 void ManageActionBoxes::RemoveOreRemainingFromActionStats(int64_t qtd, const std::string& uc) {
+  // Every record of the code pays, in list order, until one runs dry and goes.
   auto& records = actionStats.actionsDisponiveis;
-  for (size_t i = 0; i < records.size(); ++i) {
+  for (size_t i : FindRecords(uc)) {
     IndividualActionStats& r = records[i];
-    if (r.uniqueCode != uc) continue;
     const int64_t left = r.quantidade - qtd;
     r.quantidade = left < 0 ? 0 : left;
     if (r.quantidade > 0) continue;
@@ -184,24 +208,17 @@ void ManageActionBoxes::RemoveOreRemainingFromActionStats(int64_t qtd, const std
 
 void ManageActionBoxes::SetOfflineInfOnDeposit(int64_t ops, int64_t gps, int64_t eps, bool autosell,
                                                const std::string& uc) {
-  for (IndividualActionStats& r : actionStats.actionsDisponiveis)
-    if (r.uniqueCode == uc) {
-      r.SetOGEA(ops, gps, eps, autosell);
-      return;
-    }
+  const auto& at = FindRecords(uc);
+  if (!at.empty()) actionStats.actionsDisponiveis[at.front()].SetOGEA(ops, gps, eps, autosell);
 }
 
 void ManageActionBoxes::DropRecord(const std::string& uc) {
-  auto& records = actionStats.actionsDisponiveis;
-  for (size_t i = 0; i < records.size(); ++i)
-    if (records[i].uniqueCode == uc) {
-      actionStats.RemoveFromActionDisponiveis(i);
-      break;
-    }
+  const auto& at = FindRecords(uc);
+  if (!at.empty()) actionStats.RemoveFromActionDisponiveis(at.front());
   std::erase(instantiatedActions, uc);
 }
 
-void ManageActionBoxes::SetAllMining() { Object().Broadcast("SetDoingAction"); }
+void ManageActionBoxes::SetAllMining() { engine::Broadcast(Object(), msg::SetDoingAction); }
 
 void ManageActionBoxes::ClearBoxes() {
   if (engine::SceneObject* list = actionPanel.Get())
@@ -212,6 +229,7 @@ void ManageActionBoxes::ResetActionBoxes() {
   if (!running_) return;
   instantiatedActions.clear();
   actionStats.actionsDisponiveis.clear();
+  indexedSize_ = SIZE_MAX;
   ClearBoxes();
   if (PlayerStats* stats = PlayerStats::stats.Get()) actionBoxes = stats->quantidadeDeActionSlots;
   BuildBoxes();
@@ -222,6 +240,7 @@ void ManageActionBoxes::ResetActionBoxes() {
 void ManageActionBoxes::Forget() {
   instantiatedActions.clear();
   actionStats.actionsDisponiveis.clear();
+  indexedSize_ = SIZE_MAX;
   ClearBoxes();
   running_ = false;
 }

@@ -153,10 +153,10 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   }
 
   // The two columns in a scrolling list of one row that grows with them.
-  SceneObject& list = kit::Panel(holder, "InventoryList", {8, 62, 524, 436}, kit::kPanel, 12);
+  SceneObject& list = kit::Panel(holder, "InventoryList", {6, 62, 528, 436}, kit::kPanel, 12);
   auto& scroll = list.AddComponent<engine::VerticalList>();
   scroll.spacing = 0;
-  scroll.paddingLeft = scroll.paddingRight = (524 - inventory_lines::kRowW) / 2;
+  scroll.paddingLeft = scroll.paddingRight = (528 - inventory_lines::kRowW) / 2;
   SceneObject& row = list.CreateChild("InventoryColumns");
   auto& rowBox = row.AddComponent<engine::UiRect>();
   rowBox.SetRow(0, 436);

@@ -7,7 +7,7 @@ namespace inventory_lines {
 
 inline constexpr float kLineH = 20;     ///< one line of the columns' text
 inline constexpr float kIconW = 16;     ///< the room left of a column for its entries' icons
-inline constexpr float kColumnW = 244;  ///< a column's text width
+inline constexpr float kColumnW = 246;  ///< a column's text width (the longest entry fits)
 /// Where each column's text starts in the row: an icon, then the text.
 inline constexpr float kColumnX[2] = {kIconW, kIconW + kColumnW + kIconW};
 /// The row's width that holds both.

@@ -30,8 +30,8 @@ void ShowEntryPicture(engine::Image& img, const std::string& tipo, const std::st
 void SellAreas::OnUpdate() {
   if (!Object().ShownInHierarchy()) return;
   const EscreverInventario* v = view.Get();
-  // The columns change only when the view refreshes (or a sale says so): look then.
-  if (v && (dirty_ || v->tempoEsperarImprimirInv != seenRefresh_ || v->tipo != seenTipo_)) Rebuild();
+  // The columns change only when the view writes them (or a sale says so): read them then.
+  if (v && (dirty_ || v->writes != seenWrites_)) Rebuild();
   Place();
 }
 
@@ -45,13 +45,9 @@ void SellAreas::Rebuild() {
   const EscreverInventario* v = view.Get();
   const NewInventario* inv = PlayerStats::newInventario.get();
   if (!v || !inv) return;
-  seenRefresh_ = v->tempoEsperarImprimirInv;
-  seenTipo_ = v->tipo;
-  const engine::Text* texts[2] = {v->inventarioText.Get(), v->inventario2Text.Get()};
-  const bool same = texts[0] && texts[1] && texts[0]->text == seenText_[0] && texts[1]->text == seenText_[1];
-  if (same && !dirty_) return;
+  seenWrites_ = v->writes;
   dirty_ = false;
-  for (size_t c = 0; c < 2; ++c) seenText_[c] = texts[c] ? texts[c]->text : std::string();
+  const engine::Text* texts[2] = {v->inventarioText.Get(), v->inventario2Text.Get()};
   // The entries as the view writes them: each name of the display order in the column of its
   // position, shown or not; a shown one on the next line of its column.
   const bool geral = v->tipo == "Geral";
@@ -67,13 +63,10 @@ void SellAreas::Rebuild() {
     const int64_t line = ++lines[c];
     if (const auto offer = selling::OfferFor(name)) columns_[c].push_back({name, line, offer->tipo, offer->key});
   }
-  // A column written otherwise than counted (the view not refreshed since the bag changed)
-  // gets its areas at the view's next refresh.
+  // A column written otherwise than counted (the bag changed since the view wrote it) gets
+  // its areas when the view writes it again.
   for (size_t c = 0; c < 2; ++c)
-    if (std::count(seenText_[c].begin(), seenText_[c].end(), '\n') != lines[c]) {
-      columns_[c].clear();
-      dirty_ = true;
-    }
+    if (!texts[c] || std::count(texts[c]->text.begin(), texts[c]->text.end(), '\n') != lines[c]) columns_[c].clear();
   ++version_;
 }
 

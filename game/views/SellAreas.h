@@ -54,9 +54,7 @@ class SellAreas : public engine::Cloneable<SellAreas> {
   engine::SceneObject& Slot(size_t i);
 
   std::array<std::vector<Entry>, 2> columns_;
-  std::array<std::string, 2> seenText_;
-  std::string seenTipo_;
-  float seenRefresh_ = -1;
+  uint32_t seenWrites_ = 0;
   bool dirty_ = true;
   bool placedOnce_ = false;
   float placedTop_ = 0, placedHeight_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/rules/Messages.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/state/Selling.h"
 #include "game/views/ConfirmPanel.h"
@@ -38,7 +39,7 @@ void SellPanel::OnCreate() {
   onRelease(oneButton, [this] { SellOne(); });
   onRelease(allButton, [this] { SellAll(); });
   onRelease(closeButton, [this] { Close(); });
-  Listen("Dismiss", [this](const std::any&) { Close(); });
+  engine::Listen(*this, msg::Dismiss, [this] { Close(); });
 }
 
 void SellPanel::OnDestroy() {

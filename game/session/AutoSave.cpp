@@ -10,6 +10,12 @@ void AutoSave::SaveNow(engine::World& world) {
   for (engine::SceneObject* root : world.Roots()) root->Broadcast("SaveMoment");
 }
 
+double AutoSave::NextUpdateDue() const {
+  const Player* player = Player::instance.Get();
+  if (!player || !player->gameStarted) return due_ < 0 ? kNotDue : 0;
+  return due_ < 0 ? 0 : due_;
+}
+
 void AutoSave::OnUpdate() {
   Player* player = Player::instance.Get();
   engine::World& world = GetWorld();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/dungeon/SpawnMobs.h"
+#include "game/rules/Messages.h"
 
 void ControleMob::NewDirection() {
   engine::Random& r = GetWorld().GetRandom();
@@ -60,7 +61,7 @@ void ControleMob::RemoveVida(float x) {
   // A monster already on its way out counts once.
   if (Object().PendingDestroy()) return;
   vida = vida - x;
-  Object().Broadcast("SetHealthBar", std::any(vida));
+  engine::Broadcast(Object(), msg::SetHealthBar, vida);
   if (vida <= 0) {
     GetWorld().Destroy(Object());
     SpawnMobs::RemoverMob();

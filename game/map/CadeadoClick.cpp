@@ -1,8 +1,9 @@
 #include "game/map/CadeadoClick.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/rules/Messages.h"
 
 void CadeadoClick::OnPointerDown(const engine::PointerEvent&) {
   if (Object().PendingDestroy()) return;  // already opened this frame
-  Object().SendUpwards("CreateIland", engine::ObjectRef(Object()));
+  engine::SendUpwards(Object(), msg::CreateIland, engine::ObjectRef(Object()));
 }

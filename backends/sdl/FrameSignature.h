@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Math.h"
 
@@ -25,7 +26,13 @@ class FrameSignature {
   void Add(const void* p) { AddBytes(&p, sizeof p); }
   void Add(float v) { AddBytes(&v, sizeof v); }
   void Add(int v) { AddBytes(&v, sizeof v); }
-  void Add(size_t v) { AddBytes(&v, sizeof v); }
+  void Add(uint64_t v) { AddBytes(&v, sizeof v); }
+  /// Where size_t is not uint64_t (32-bit builds, the web's), sizes mix in as 64 bits too.
+  template <class T>
+    requires(std::is_same_v<T, size_t> && !std::is_same_v<size_t, uint64_t>)
+  void Add(T v) {
+    Add(static_cast<uint64_t>(v));
+  }
   void Add(bool v) { Add(static_cast<int>(v)); }
   void Add(Vec2 v) { Add(v.x), Add(v.y); }
   void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }

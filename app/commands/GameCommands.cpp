@@ -8,4 +8,5 @@ void RegisterGameCommands() {
   RegisterServicesCommands();
   RegisterMiningCommands();
   RegisterDungeonCommands();
+  RegisterSoundCommands();
 }

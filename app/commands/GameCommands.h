@@ -11,3 +11,4 @@ void RegisterSmithyCommands();    // SmithyCommands.cpp
 void RegisterServicesCommands();
 void RegisterMiningCommands();    // MiningCommands.cpp
 void RegisterDungeonCommands();   // DungeonCommands.cpp
+void RegisterSoundCommands();     // SoundCommands.cpp

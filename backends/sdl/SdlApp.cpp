@@ -5,6 +5,7 @@
 #include "backends/headless/Driver.h"
 #include "backends/headless/WaitingInput.h"
 #include "backends/sdl/App.h"
+#include "backends/sdl/SdlAudio.h"
 #include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,7 @@ int Run(World& world, const WindowOptions& asked, std::istream* script, std::str
     App app(world, options);
     std::string error = libraries.Error();
     if (libraries.Ok() && app.Open(error)) {
+      world.GetAudio().SetBackend(OpenSdlAudio());
       if (script) {
         // Scripted runs repeat: real time follows the driver's frames.
         world.GetClocks().SetManualRealTime(true);
@@ -55,6 +57,7 @@ int Run(World& world, const WindowOptions& asked, std::istream* script, std::str
     }
     // Whatever ended the run, the game closes (and saves) once.
     if (!world.Closed()) world.Send(AppEvent::Close);
+    world.GetAudio().SetBackend(nullptr);  // before SDL stops
   }
   return code;
 }

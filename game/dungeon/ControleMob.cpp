@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/dungeon/SpawnMobs.h"
+#include "game/sound/GameSounds.h"
 
 void ControleMob::NewDirection() {
   engine::Random& r = GetWorld().GetRandom();
@@ -34,6 +35,7 @@ void ControleMob::OnUpdate() {
     const float now = world.GetClocks().FrameTime();
     if (ultimoAtaque < now && ataque) {
       ultimoAtaque = now + static_cast<float>(ataquePorSegundo);
+      game_sounds::Play("bone-throw");
       engine::SceneObject& shot =
           world.Instantiate(*ataque, nullptr, engine::Vec2{me.x + direcaoX, me.y + direcaoY}, ataque->localRotation);
       if (auto* srb = shot.GetComponent<engine::Rigidbody2D>()) {
@@ -61,6 +63,7 @@ void ControleMob::RemoveVida(float x) {
   if (Object().PendingDestroy()) return;
   vida = vida - x;
   Object().Broadcast("SetHealthBar", std::any(vida));
+  game_sounds::Play(vida <= 0 ? "monster-death" : "monster-hit");
   if (vida <= 0) {
     GetWorld().Destroy(Object());
     SpawnMobs::RemoverMob();

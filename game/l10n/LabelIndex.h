@@ -273,6 +273,13 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Settings: sound
+  SoundSetting,
+  MusicVolume,
+  EffectsVolume,
+  MuteSound,
+  MuteUnfocused,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -16,6 +16,7 @@
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
+#include "game/sound/GameSounds.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void ManageActionBoxes::InstantiatePesq(engine::SceneObject& box) {
 void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq) {
   const size_t before = actionStats.GetQtdActionDisponiveis();
   actionStats.CreateNewAction();
+  game_sounds::Play("research");
   if (actionStats.GetQtdActionDisponiveis() > before)
     mining_feed::PostMessage(16, actionStats.actionsDisponiveis.back().nome);  // "New deposit discovered: "
   GetWorld().Destroy(pesq);

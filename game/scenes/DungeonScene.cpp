@@ -31,6 +31,8 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/rules/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/GameSounds.h"
+#include "game/sound/SoundCues.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/SceneLoader.h"
 #include "game/session/Player.h"
@@ -405,6 +407,7 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   spawn.AddComponent<SpawnMobs>().mobs = monsterTemplate();
 
   buildControls(root, hero, camera);
+  root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kDungeonMusic;
 }
 
 void RegisterDungeonScenes(engine::World& world) {

@@ -16,6 +16,8 @@
 #include "game/rules/JsonReference.h"
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/GameSounds.h"
+#include "game/sound/SoundCues.h"
 #include "game/scenes/MainNavigation.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -235,10 +237,13 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
     player.activateOnStart.push_back(*o);
   }
   buildStartPanel(canvas, player, ctx.labels);  // last: drawn over everything until the game starts
+  // Last in the frame: it hears what the game did in the same frame.
+  root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kMainMusic;
 }
 
 void RegisterGameScenes(engine::World& world) {
   GameData::Check();
+  game_sounds::Define(world);
   world.RegisterScene("MainScene", BuildMainScene);
   world.RegisterScene("MainSceneAtualizacao", BuildMainScene);
   RegisterDungeonScenes(world);

@@ -21,6 +21,7 @@ void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);   //
 void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // BagScreens.cpp
 void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);         // MapScreen.cpp
 void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SettingsScreen.cpp
+void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     // SettingsSound.cpp
 
 /// Overlays that sit over every band (the "Overlays" layer, after the screens).
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp

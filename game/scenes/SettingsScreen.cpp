@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -114,6 +115,10 @@ void buildLeaderboardScreen(ScreenContext& ctx) {
 
 void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& panel = holder.AddComponent<SettingsPanel>();
+  // The sections stack and scroll (wheel or drag) when they outgrow the screen.
+  auto& stack = holder.AddComponent<engine::VerticalList>();
+  stack.paddingTop = 4;
+  stack.paddingBottom = 8;
   auto& title = bound(ctx, kit::Label(holder, "SettingsTitle", {16, 4, 508, 40}, "", 30, kit::kAccent, engine::HAlign::Left),
                       LabelIndex::SettingsTitle);
   title.bold = true;
@@ -123,6 +128,8 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   heading(ctx, language, "LanguageTitle", {16, 8, 484, 30}, LabelIndex::Language);
   panel.english = button(ctx, language, "LanguageEnglish", {16, 40, 234, 44}, LabelIndex::LanguageEnglish).Object();
   panel.portuguese = button(ctx, language, "LanguagePortuguese", {266, 40, 234, 44}, LabelIndex::LanguagePortuguese).Object();
+
+  BuildSoundSettings(ctx, holder);
 
   // The tips banner.
   SceneObject& banner = section(holder, "BannerSection", 148, 86);

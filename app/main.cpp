@@ -26,6 +26,7 @@
 #include "engine/storage/StoreLock.h"
 
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 #include "game/services/LocalGamesService.h"
 #include "game/session/Backups.h"
 #include "game/state/SaveText.h"
@@ -152,13 +153,14 @@ int Play(const Options& o) {
   world.LoadSceneNow(scene);
 
   if (o.headless) {
-    if (o.script.empty()) return engine::RunHeadless(world, std::cin, "stdin", std::cout, std::cerr);
-    return engine::RunHeadless(world, scriptFile, o.script, std::cout, std::cerr);
+    if (o.script.empty()) return engine::RunHeadless(world, kit::kScreen, std::cin, "stdin", std::cout, std::cerr);
+    return engine::RunHeadless(world, kit::kScreen, scriptFile, o.script, std::cout, std::cerr);
   }
 #ifdef FORJARIA_WITH_SDL
   engine::sdl::WindowOptions window;
   window.fontPath = o.font;
-  return engine::sdl::Run(world, window, o.script.empty() ? nullptr : &scriptFile, o.script);
+  if (o.script.empty()) return engine::sdl::Run(world, window);
+  return engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr));
 #else
   return 2;  // refused above
 #endif

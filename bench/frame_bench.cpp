@@ -63,7 +63,7 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 void BM_HeadlessFrameWithLayout(benchmark::State& state) {
   engine::World world;
   BuildScene(world);
-  engine::HeadlessHost host(world);
+  engine::HeadlessHost host(world, {0, 0, 540, 960});
   host.Frame(1.0 / 60);
   for (auto _ : state) host.Frame(1.0 / 60);
 }

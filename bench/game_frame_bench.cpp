@@ -15,12 +15,13 @@
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
 struct GameScene {
   engine::World world;
-  engine::HeadlessHost host{world};
+  engine::HeadlessHost host{world, kit::kScreen};
   explicit GameScene(bool dropHiddenHolders) {
     engine::log::SetStderr(false);
     world.GetClocks().SetManualRealTime(true);

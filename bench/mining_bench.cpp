@@ -17,6 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void BM_GameFrameWithLayout(benchmark::State& state) {
   MiningGame game;
   for (auto _ : state) {
     game.world.Step(1.0 / 60);
-    engine::ComputeLayout(game.world, engine::kLogicalScreen);
+    engine::ComputeLayout(game.world, kit::kScreen);
   }
   state.counters["mining"] = game.Mining();
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "backends/headless/Args.h"
+#include "backends/headless/WaitingInput.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Signals.h"
@@ -247,7 +248,7 @@ void Driver::Print(const std::string& line) { out_ << line << std::endl; }
 
 void HeadlessHost::Frame(double dt) {
   world_.Step(dt);
-  if (!world_.Closed()) ComputeLayout(world_, kLogicalScreen);
+  if (!world_.Closed()) ComputeLayout(world_, screen_);
 }
 
 bool HeadlessHost::Screenshot(const std::filesystem::path&, std::string& error) {
@@ -255,10 +256,19 @@ bool HeadlessHost::Screenshot(const std::filesystem::path&, std::string& error) 
   return false;
 }
 
-int RunHeadless(World& world, std::istream& script, std::string_view scriptName, std::ostream& out,
+ScriptRunner WindowScript(World& world, std::istream& script, std::string scriptName, std::ostream& out,
+                          std::ostream& err) {
+  return [&world, &script, name = std::move(scriptName), &out, &err](DriverHost& host) {
+    if (auto* waiting = dynamic_cast<WaitingInput*>(script.rdbuf())) waiting->SetIdle([&host] { return host.Idle(); });
+    Driver driver(world, host, out, err);
+    return driver.RunScript(script, name.empty() ? "script" : name);
+  };
+}
+
+int RunHeadless(World& world, Rect screen, std::istream& script, std::string_view scriptName, std::ostream& out,
                 std::ostream& err) {
   SignalWatch signals;
-  HeadlessHost host(world);
+  HeadlessHost host(world, screen);
   Driver driver(world, host, out, err);
   const int code = driver.RunScript(script, scriptName);
   if (!world.Closed()) world.Send(AppEvent::Close);

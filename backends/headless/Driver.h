@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DriverHost.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
 
@@ -40,20 +41,6 @@ namespace engine {
 
 class World;
 class Args;
-
-/// The logical screen the game is laid out on, in pixels.
-inline constexpr Rect kLogicalScreen{0, 0, 540, 960};
-
-/// What runs the frames for the driver: the headless loop, or the window, which also
-/// draws each frame and can take screenshots.
-class DriverHost {
- public:
-  virtual ~DriverHost() = default;
-  /// Runs one frame of dt seconds (and draws it when there is a window).
-  virtual void Frame(double dt) = 0;
-  /// Writes what the window shows to file; false with a reason when there is no window.
-  virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
-};
 
 /// Reads commands and runs them against world. Output (tree, text, prefs, echo) goes to
 /// out, one line each; errors go to err as "<script>:<line>: <command>: <reason>".
@@ -134,17 +121,25 @@ class Driver {
 /// drawn frame would have; screenshots are refused.
 class HeadlessHost : public DriverHost {
  public:
-  explicit HeadlessHost(World& world) : world_(world) {}
+  /// screen: the logical screen the game lays itself out on.
+  HeadlessHost(World& world, Rect screen) : world_(world), screen_(screen) {}
   void Frame(double dt) override;
   bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+  Rect Screen() const override { return screen_; }
 
  private:
   World& world_;
+  Rect screen_;
 };
 
-/// Runs script against world with no window, then closes the game (its closing hooks
-/// run, once) unless a command closed it. Returns the driver's exit code.
-int RunHeadless(World& world, std::istream& script, std::string_view scriptName, std::ostream& out,
+/// Runs script against world with no window, laid out on screen, then closes the game
+/// (its closing hooks run, once) unless a command closed it. Returns the driver's exit code.
+/// The runner a window backend is handed: the driver runs script on the backend's host.
+/// A script read through a WaitingInput calls the host's Idle while it waits for a line.
+ScriptRunner WindowScript(World& world, std::istream& script, std::string scriptName, std::ostream& out,
+                          std::ostream& err);
+
+int RunHeadless(World& world, Rect screen, std::istream& script, std::string_view scriptName, std::ostream& out,
                 std::ostream& err);
 
 }  // namespace engine

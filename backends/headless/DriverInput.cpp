@@ -58,7 +58,7 @@ SceneObject& Driver::Control(const std::string& path) {
 
 void Driver::Press(SceneObject& control) {
   if (SceneObject* held = pressed_.Get()) world_.PointerUp(*held, {middle(*held), false});
-  ComputeLayout(world_, kLogicalScreen);
+  ComputeLayout(world_, host_.Screen());
   const Vec2 at = middle(control);
   // The driver presses what it is told to; a player could not when something covers it.
   if (control.GetComponent<UiRect>())
@@ -109,7 +109,7 @@ void Driver::RunScroll(Args& a) {
   for (SceneObject* c = &o; c && !list; c = c->Parent()) list = c->GetComponent<VerticalList>();
   if (!list) throw CommandError("no list at or above " + Quoted(path));
   list->ScrollBy(static_cast<float>(pixels));
-  ComputeLayout(world_, kLogicalScreen);
+  ComputeLayout(world_, host_.Screen());
 }
 
 void Driver::RunKey(Args& a) {

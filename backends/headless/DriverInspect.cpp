@@ -44,7 +44,7 @@ SceneObject& Driver::Object(const std::string& path) {
 
 void Driver::RunTree(Args& a) {
   const std::string path = a.RestOrEmpty();
-  ComputeLayout(world_, kLogicalScreen);
+  ComputeLayout(world_, host_.Screen());
   Print(oneLine(path.empty() ? TreeJson(world_) : ObjectJson(Object(path))));
 }
 

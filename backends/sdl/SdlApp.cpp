@@ -1,11 +1,9 @@
 #include "backends/sdl/SdlApp.h"
 
-#include <iostream>
-
-#include "backends/headless/Driver.h"
-#include "backends/headless/WaitingInput.h"
 #include "backends/sdl/App.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/WorldView.h"
+#include "engine/platform/DriverHost.h"
 #include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -21,6 +19,8 @@ class WindowHost : public DriverHost {
   bool Screenshot(const std::filesystem::path& file, std::string& error) override {
     return app_.Screenshot(file, error);
   }
+  Rect Screen() const override { return {0, 0, kLogicalWidth, kLogicalHeight}; }
+  bool Idle() override { return app_.Idle(); }
 
  private:
   App& app_;
@@ -28,13 +28,13 @@ class WindowHost : public DriverHost {
 
 }  // namespace
 
-int Run(World& world, const WindowOptions& asked, std::istream* script, std::string_view scriptName) {
+int Run(World& world, const WindowOptions& asked, const ScriptRunner& script) {
   SignalWatch signals;
   WindowOptions options = asked;
   if (script) options.fitDisplay = false;
   int code = 0;
   {
-    SdlLibraries libraries(options, script != nullptr);
+    SdlLibraries libraries(options, static_cast<bool>(script));
     App app(world, options);
     std::string error = libraries.Error();
     if (libraries.Ok() && app.Open(error)) {
@@ -42,12 +42,8 @@ int Run(World& world, const WindowOptions& asked, std::istream* script, std::str
       if (script) {
         // Scripted runs repeat: real time follows the driver's frames.
         world.GetClocks().SetManualRealTime(true);
-        // While the next line is awaited the window answers its events, and closing it
-        // or a signal ends the script.
-        if (auto* waiting = dynamic_cast<WaitingInput*>(script->rdbuf())) waiting->SetIdle([&app] { return app.Idle(); });
         WindowHost host(app);
-        Driver driver(world, host, std::cout, std::cerr);
-        code = driver.RunScript(*script, scriptName.empty() ? "script" : scriptName);
+        code = script(host);
       } else {
         app.Play();
       }

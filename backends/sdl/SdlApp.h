@@ -3,9 +3,9 @@
 // pointer and keyboard input and turns window events into application events.
 
 #include <filesystem>
-#include <iosfwd>
 #include <string>
-#include <string_view>
+
+#include "engine/platform/DriverHost.h"
 
 namespace engine {
 class World;
@@ -40,12 +40,12 @@ struct WindowOptions {
 /// until it returns; focus changes are focus events. With a script, the driver runs its
 /// commands, stepping frames by hand while the window shows them (only closing the
 /// window is taken from the user then, so that runs repeat), and the window closes at
-/// the end of the script; a script read through a WaitingInput keeps the window alive
-/// while it waits for a line, and closing the window or a signal then ends it too. `screenshot FILE.png` writes the window's pixels as shown,
+/// the end of the script; while the script waits for a line, the host's Idle keeps the
+/// window answering, and closing the window or a signal then ends it too. `screenshot FILE.png` writes the window's pixels as shown,
 /// letterbox bars included (540 x 960 at the default size). Returns the exit code: the
 /// driver's with a script, 2 when the window cannot be opened (no display among other
 /// reasons, unless SDL_VIDEODRIVER or videoDriver names one), else 0.
-int Run(World& world, const WindowOptions& options, std::istream* script = nullptr,
-        std::string_view scriptName = "");
+/// script: runs the driver on the window's host; empty: the window is played.
+int Run(World& world, const WindowOptions& options, const ScriptRunner& script = {});
 
 }  // namespace engine::sdl

@@ -8,7 +8,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 
 namespace descricao {
 

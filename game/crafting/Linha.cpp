@@ -6,7 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 
 namespace linha {
 

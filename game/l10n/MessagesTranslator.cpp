@@ -13,6 +13,7 @@ void MessagesTranslator::OnCreate() {
     return;
   }
   instance = this;
+  if (!mensagens.data.empty()) return;  // handed in parsed
   try {
     // Any number of entries will do here; the shipped file's count is checked at start.
     mensagens = GameData::ParseMessages("message table", messegesJsonAsset, 0);

@@ -45,6 +45,7 @@ class MessagesTranslator : public engine::Cloneable<MessagesTranslator> {
   /// for an index outside the table.
   std::string GetMessage(int32_t x) const;
 
-  /// Registers and parses the table; a second one removes its own scene object.
+  /// Registers and parses the table (unless mensagens was handed in filled); a second one
+  /// removes its own scene object.
   void OnCreate() override;
 };

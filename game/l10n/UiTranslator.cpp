@@ -19,6 +19,7 @@ void UiTranslator::OnCreate() {
     return;
   }
   translator = this;
+  if (!objetos.data.empty()) return;  // handed in parsed
   try {
     objetos = GameData::ParseLabels("label table", languagesJsonAsset);
   } catch (const DataFileError& e) {

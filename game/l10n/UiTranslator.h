@@ -50,7 +50,8 @@ class UiTranslator : public engine::Cloneable<UiTranslator> {
   /// "error loading translation", labels past the table's end keep their text.
   void SetLanguage(const std::string& s);
 
-  /// Registers and parses the table; a second one removes its own scene object.
+  /// Registers and parses the table (unless objetos was handed in filled); a second one
+  /// removes its own scene object.
   void OnCreate() override;
   void RemapRefs(const engine::CloneMap& map) override;
 };

@@ -145,24 +145,53 @@ MessageDataList GameData::LoadMessages(std::string_view path) {
 }
 DataList GameData::LoadLabels(std::string_view path) { return ParseLabels(diskName(path), ReadText(path)); }
 
-void GameData::Check() {
-  DefinicoesItens::Build(LoadOres(), diskName(kOresPath));
-  LoadMessages();
-  LoadLabels();
+namespace {
+
+// What the last Check read, and from which assets folder.
+struct Kept {
+  bool ok = false;
+  std::filesystem::path dir;
+  std::string oresText, messagesText, labelsText;
+  MessageDataList messages;
+  DataList labels;
+};
+
+Kept& kept() {
+  static Kept k;
+  return k;
 }
 
+const Kept& readOnce() {
+  if (!kept().ok || kept().dir != engine::AssetsDir()) GameData::Check();
+  return kept();
+}
+
+}  // namespace
+
+void GameData::Check() {
+  Kept fresh;
+  fresh.dir = engine::AssetsDir();
+  fresh.oresText = ReadText(kOresPath);
+  DefinicoesItens::Build(ParseOres(diskName(kOresPath), fresh.oresText), diskName(kOresPath));
+  fresh.messagesText = ReadText(kMessagesPath);
+  fresh.messages = ParseMessages(diskName(kMessagesPath), fresh.messagesText);
+  fresh.labelsText = ReadText(kLabelsPath);
+  fresh.labels = ParseLabels(diskName(kLabelsPath), fresh.labelsText);
+  fresh.ok = true;
+  kept() = std::move(fresh);
+}
+
+const std::string& GameData::OresText() { return readOnce().oresText; }
+const std::string& GameData::MessagesText() { return readOnce().messagesText; }
+const std::string& GameData::LabelsText() { return readOnce().labelsText; }
+const MessageDataList& GameData::Messages() { return readOnce().messages; }
+const DataList& GameData::Labels() { return readOnce().labels; }
+
 std::string GameData::LabelEn(int index) {
-  // The scene binds every label while it is built: parse the file once per text.
-  static std::string lastText;
-  static DataList lastLabels;
-  const std::string text = LabelsText();
-  if (text != lastText) {
-    lastLabels = ParseLabels(diskName(kLabelsPath), text);
-    lastText = text;
-  }
+  const DataList& labels = Labels();
   // A label the screens show but the table lacks would leave them blank: the table is short.
-  if (index < 0 || static_cast<size_t>(index) >= lastLabels.data.size())
-    throw DataFileError(diskName(kLabelsPath), "holds " + std::to_string(lastLabels.data.size()) +
+  if (index < 0 || static_cast<size_t>(index) >= labels.data.size())
+    throw DataFileError(diskName(kLabelsPath), "holds " + std::to_string(labels.data.size()) +
                                                    " labels; the screens need label " + std::to_string(index));
-  return lastLabels.data[static_cast<size_t>(index)].en;
+  return labels.data[static_cast<size_t>(index)].en;
 }

@@ -40,13 +40,17 @@ class GameData {
   static MessageDataList LoadMessages(std::string_view path = kMessagesPath);
   static DataList LoadLabels(std::string_view path = kLabelsPath);
 
-  /// Checks all three files, and that the catalogue builds from the ore list.
+  /// Reads and checks all three files, and that the catalogue builds from the ore list;
+  /// what it read is kept for the accessors below.
   static void Check();
 
-  // Texts of the shipped files, for the scene's data holders.
-  static std::string OresText() { return ReadText(kOresPath); }
-  static std::string MessagesText() { return ReadText(kMessagesPath); }
-  static std::string LabelsText() { return ReadText(kLabelsPath); }
+  // The shipped files as the last Check read them (a Check first when none has run for
+  // the assets folder in use): a start reads each file once.
+  static const std::string& OresText();
+  static const std::string& MessagesText();
+  static const std::string& LabelsText();
+  static const MessageDataList& Messages();
+  static const DataList& Labels();
   /// English text of label index (what a scene label shows before any language is set);
   /// DataFileError outside the table (the shipped table is too short for the screens).
   static std::string LabelEn(int index);

@@ -8,7 +8,7 @@
 
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/EscreverEstatisticas.h"
 #include "game/views/EscreverInventario.h"

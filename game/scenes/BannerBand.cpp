@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/l10n/GameController.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/services/BannerAds.h"
 

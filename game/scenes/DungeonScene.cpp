@@ -32,8 +32,8 @@
 #include "game/rules/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sound/GameSounds.h"
-#include "game/sound/SoundCues.h"
-#include "game/scenes/SceneKit.h"
+#include "game/session/SoundCues.h"
+#include "game/views/SceneKit.h"
 #include "game/services/SceneLoader.h"
 #include "game/session/Player.h"
 
@@ -69,7 +69,7 @@ engine::Rigidbody2D& floating(SceneObject& o) {
 
 // Texts follow the device's language: the dungeon does not read the player record.
 std::string text(int index) {
-  static const DataList labels = GameData::LoadLabels();
+  const DataList& labels = GameData::Labels();
   if (index < 0 || static_cast<size_t>(index) >= labels.data.size()) return {};
   const LanguageData& l = labels.data[static_cast<size_t>(index)];
   return engine::GetSystemLanguage() == engine::SystemLanguage::Portuguese ? l.pt_br : l.en;

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/CreateEquipSelect.h"
 #include "game/views/CreateEquipsEquiped.h"

@@ -1,6 +1,6 @@
 // The information feed band: four lines, newest at the bottom, and what posts to it.
 
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "engine/ui/VerticalList.h"
 #include "game/views/ControlInfField.h"

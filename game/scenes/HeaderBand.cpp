@@ -4,7 +4,7 @@
 #include "engine/platform/Resources.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/mining/MiningTopPanelInfController.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/HeaderSkillBars.h"
 

@@ -17,9 +17,9 @@
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sound/GameSounds.h"
-#include "game/sound/SoundCues.h"
+#include "game/session/SoundCues.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/AutoSave.h"
 #include "game/session/AutoSellSwitch.h"
@@ -138,9 +138,13 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   // The data holders come first: everything after them may read the catalogue and tables.
   SceneObject& data = root.CreateChild("GameData");
   data.AddComponent<JsonReference>().oresJson = GameData::OresText();
-  data.AddComponent<MessagesTranslator>().messegesJsonAsset = GameData::MessagesText();
+  // The tables come checked already: the translators need not read them again.
+  auto& messages = data.AddComponent<MessagesTranslator>();
+  messages.messegesJsonAsset = GameData::MessagesText();
+  messages.mensagens = GameData::Messages();
   auto& translator = data.AddComponent<UiTranslator>();
   translator.languagesJsonAsset = GameData::LabelsText();
+  translator.objetos = GameData::Labels();
 
   SceneObject& playerObject = root.CreateChild("Player");
   auto& stats = playerObject.AddComponent<PlayerStats>();

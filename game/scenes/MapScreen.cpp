@@ -13,7 +13,7 @@
 #include "game/map/Direcional.h"
 #include "game/map/Ilhas.h"
 #include "game/map/StatsManager.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/services/SceneLoader.h"
 

@@ -8,11 +8,11 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/mining/DismissPanel.h"
+#include "game/views/DismissPanel.h"
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/SpawnOres.h"
 #include "game/scenes/MiningTemplates.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/WelcomeBack.h"
 

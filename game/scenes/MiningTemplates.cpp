@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/mining/DismissPanel.h"
+#include "game/views/DismissPanel.h"
 #include "game/mining/ManageActions.h"
 #include "game/mining/ManageActionBoxesBuy.h"
 #include "game/mining/Mining.h"
 #include "game/mining/TableText.h"
 #include "game/rules/GameData.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 
 namespace mining_templates {
 namespace {

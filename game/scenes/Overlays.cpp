@@ -1,7 +1,7 @@
 // Panels that sit over every band: the confirmation panel for destructive actions.
 
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/ConfirmPanel.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/Translator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/Backups.h"
 #include "game/session/SavePanel.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/services/DeleteSave.h"
@@ -16,8 +16,8 @@
 #include "game/session/SavePanel.h"
 #include "game/views/ConfirmPanel.h"
 #include "game/services/Leaderboard.h"
-#include "game/services/LeaderboardPanel.h"
-#include "game/services/SettingsPanel.h"
+#include "game/views/LeaderboardPanel.h"
+#include "game/views/SettingsPanel.h"
 #include "game/services/Signin.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/ui/Slider.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
-#include "game/sound/SoundSettingsPanel.h"
+#include "game/views/SoundSettingsPanel.h"
 
 namespace {
 

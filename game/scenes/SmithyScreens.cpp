@@ -13,7 +13,7 @@
 #include "game/crafting/SetRefining.h"
 #include "game/crafting/SetSmithing.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/ItemIcon.h"
 

@@ -7,7 +7,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"

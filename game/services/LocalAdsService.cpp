@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/state/PlayerStats.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
-#include "game/services/LeaderboardPanel.h"
+#include "game/views/LeaderboardPanel.h"
 #include "game/services/ServicesConfig.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/rules/ResourcesLoader.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 
 namespace ItemIcon {
 

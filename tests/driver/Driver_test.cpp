@@ -21,9 +21,12 @@
 
 namespace {
 
+// The screen the demo scene is laid out on.
+constexpr engine::Rect kDemoScreen{0, 0, 540, 960};
+
 struct Session {
   engine::World world;
-  engine::HeadlessHost host{world};
+  engine::HeadlessHost host{world, kDemoScreen};
   std::ostringstream out, err;
   engine::Driver driver{world, host, out, err};
   explicit Session(const char* scene = "Demo") {
@@ -246,7 +249,7 @@ TEST(TreeJson, ShowsWhatTheUiShows) {
   auto& hidden = Box(root, "Off", {0, 0, 5, 5});
   hidden.SetShown(false);
   hidden.AddComponent<engine::Button>().interactable = false;
-  engine::ComputeLayout(world, engine::kLogicalScreen);
+  engine::ComputeLayout(world, kDemoScreen);
   EXPECT_EQ(engine::TreeJson(world).dump(),
             R"([{"name":"Root","shown":true,"tag":"hud","children":[)"
             R"({"name":"Bar","shown":true,"color":[0.2,0.4,0.6,1.0],"fill":0.25,"rect":[10.0,20.0,100.0,30.0],)"

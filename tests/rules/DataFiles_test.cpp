@@ -146,6 +146,23 @@ TEST_F(AssetsFolder, GoodFilesPassTheCheck) {
   EXPECT_NE(errorOf([] { GameData::LabelEn(-1); }), "");
 }
 
+TEST_F(AssetsFolder, AStartReadsEachFileOnceAtItsCheck) {
+  if (std::getenv("FORJARIA_ASSETS")) GTEST_SKIP() << "FORJARIA_ASSETS overrides the assets folder";
+  GameData::Check();
+  Write("data/labels.json", fixture::Table(5));
+  std::filesystem::remove(dir_ / "data/messages.json");
+  // The labels bound after the check come from what it read, not from the disk.
+  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }), OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
+  EXPECT_EQ(GameData::Labels().data.size(), 3u);
+  EXPECT_EQ(GameData::Messages().data.size(), 33u);
+  EXPECT_NE(GameData::MessagesText().find("en32"), std::string::npos);
+  // The next check reads them again.
+  EXPECT_NE(errorOf([] { GameData::Check(); }), "");
+  Write("data/messages.json", fixture::Table(33));
+  GameData::Check();
+  EXPECT_EQ(GameData::LabelEn(4), "en4");
+}
+
 TEST_F(AssetsFolder, EachMissingOrBrokenFileStopsTheCheckNamingIt) {
   if (std::getenv("FORJARIA_ASSETS")) GTEST_SKIP() << "FORJARIA_ASSETS overrides the assets folder";
   std::filesystem::remove(dir_ / "data/labels.json");

@@ -39,6 +39,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/session/Backups.h"
 #include "game/session/Player.h"
+#include "game/views/SceneKit.h"
 #include "tests/soak/SoakChecks.h"
 
 namespace {
@@ -108,7 +109,7 @@ class Soak {
     world_->GetRandom().Seed(rng_());
     RegisterGameScenes(*world_);
     world_->LoadSceneNow("MainScene");
-    host_ = std::make_unique<engine::HeadlessHost>(*world_);
+    host_ = std::make_unique<engine::HeadlessHost>(*world_, kit::kScreen);
     driver_ = std::make_unique<engine::Driver>(*world_, *host_, out_, err_);
     paused_ = blurred_ = false;
     Do("frames 2");
@@ -153,7 +154,7 @@ class Soak {
       if (usable && world_->FindByPath(here) == &o && Reachable(o)) found.push_back(here);
       for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i), here);
     };
-    engine::ComputeLayout(*world_, engine::kLogicalScreen);
+    engine::ComputeLayout(*world_, kit::kScreen);
     for (engine::SceneObject* root : world_->Roots()) walk(walk, *root, "");
     return found;
   }

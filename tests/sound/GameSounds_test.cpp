@@ -12,6 +12,7 @@
 #include "backends/headless/Driver.h"
 #include "engine/scene/World.h"
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 #include "game/state/PlayerStats.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool has(const Names& names, const std::string& name) { return std::find(names.b
 
 struct GameSoundsTest : ::testing::Test {
   engine::World world;
-  engine::HeadlessHost host{world};
+  engine::HeadlessHost host{world, kit::kScreen};
   std::ostringstream out, err;
   engine::Driver driver{world, host, out, err};
   int line = 0;

@@ -28,7 +28,8 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/services/LeaderboardPanel.h"
+#include "game/views/LeaderboardPanel.h"
+#include "game/views/SceneKit.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 
@@ -182,7 +183,7 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
   std::map<std::string, int> checked;
   auto check = [&](const std::string& screen) {
     world.Step(0.05);
-    engine::ComputeLayout(world, engine::kLogicalScreen);
+    engine::ComputeLayout(world, kit::kScreen);
     for (engine::SceneObject* top : world.Roots())
       for (engine::TextBase* t : top->GetComponentsInTree<engine::TextBase>(true)) {
         if (t->text.empty()) continue;

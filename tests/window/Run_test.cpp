@@ -10,10 +10,12 @@
 #include <future>
 #include <thread>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "TestScreen.h"
 #include "WindowTestKit.h"
+#include "backends/headless/Driver.h"
 #include "backends/headless/WaitingInput.h"
 #include "backends/sdl/SdlApp.h"
 #include "engine/scene/World.h"
@@ -55,6 +57,10 @@ class RunTest : public ::testing::Test {
   }
   using SceneObject = engine::SceneObject;
 
+  engine::ScriptRunner Script(std::istream& script, const char* name) {
+    return engine::WindowScript(world, script, name, std::cout, std::cerr);
+  }
+
   engine::World world;
   std::shared_ptr<LifeRecord> record = std::make_shared<LifeRecord>();
   Stagehand* hand = nullptr;
@@ -66,7 +72,7 @@ TEST_F(RunTest, AScriptClicksThroughTheDriverAndTakesAScreenshot) {
   std::istringstream script("frames 3\nclick Canvas/Button\nclick Canvas/Button/Caption\nframes 2\nscreenshot " +
                             file.string() + "\ntext CountLabel\nquit\n");
   ::testing::internal::CaptureStdout();
-  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "click.txt");
+  const int code = engine::sdl::Run(world, WindowOptions{}, Script(script, "click.txt"));
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 0);
   EXPECT_NE(out.find("Cliques: 2"), std::string::npos) << out;
@@ -83,7 +89,7 @@ TEST_F(RunTest, AScriptClicksThroughTheDriverAndTakesAScreenshot) {
 TEST_F(RunTest, AFailingCommandEndsTheScriptAndTheGameStillClosesOnce) {
   std::istringstream script("frames 1\nclick Canvas/NoSuchThing\nframes 1\n");
   ::testing::internal::CaptureStderr();
-  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "bad.txt");
+  const int code = engine::sdl::Run(world, WindowOptions{}, Script(script, "bad.txt"));
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("bad.txt:2"), std::string::npos) << err;
@@ -149,7 +155,7 @@ TEST_F(RunTest, ASignalEndsAScriptThatWaitsForItsNextLine) {
   });
   const auto start = std::chrono::steady_clock::now();
   ::testing::internal::CaptureStdout();
-  const int code = engine::sdl::Run(world, WindowOptions{}, &script, "typed");
+  const int code = engine::sdl::Run(world, WindowOptions{}, Script(script, "typed"));
   const std::string out = ::testing::internal::GetCapturedStdout();
   const auto took = std::chrono::steady_clock::now() - start;
   ended.set_value();

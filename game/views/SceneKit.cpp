@@ -1,4 +1,4 @@
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "game/mining/DismissPanel.h"
+#include "game/views/DismissPanel.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -1,4 +1,4 @@
-#include "game/sound/SoundCues.h"
+#include "game/session/SoundCues.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

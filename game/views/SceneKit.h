@@ -11,6 +11,9 @@
 
 namespace kit {
 
+/// The logical screen the game is laid out on, in pixels (portrait).
+inline constexpr engine::Rect kScreen{0, 0, 540, 960};
+
 // The game's palette.
 inline constexpr engine::Color kBackground{0.09f, 0.10f, 0.13f, 1};
 inline constexpr engine::Color kPanel{0.16f, 0.18f, 0.23f, 1};

@@ -1,11 +1,11 @@
-#include "game/services/SettingsPanel.h"
+#include "game/views/SettingsPanel.h"
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/services/BannerAds.h"
 #include "game/services/GamesService.h"
 #include "game/services/KeptAside.h"

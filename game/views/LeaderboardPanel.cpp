@@ -1,4 +1,4 @@
-#include "game/services/LeaderboardPanel.h"
+#include "game/views/LeaderboardPanel.h"
 
 #include "engine/scene/World.h"
 #include "game/l10n/UiTranslator.h"

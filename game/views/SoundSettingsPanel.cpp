@@ -1,4 +1,4 @@
-#include "game/sound/SoundSettingsPanel.h"
+#include "game/views/SoundSettingsPanel.h"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/scenes/SceneKit.h"
+#include "game/views/SceneKit.h"
 #include "game/sound/SoundSettings.h"
 
 namespace {

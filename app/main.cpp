@@ -120,6 +120,7 @@ int Play(const Options& o) {
     if (!fs::is_directory(o.assets)) throw StartError("no assets folder at " + o.assets);
     engine::SetAssetsDir(o.assets);
   }
+  engine::log::Info("assets: " + engine::AssetsDir().string());
   if (!o.lang.empty()) engine::SetSystemLanguageOverride(o.lang);
   LocalGamesService::SetSignInFails(o.signIn == "fail");
 

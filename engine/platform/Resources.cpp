@@ -52,13 +52,37 @@ bool safeRelative(std::string_view path) {
   return true;
 }
 
+// The assets found beside the executable: share/forjaria in the folder above its own, as
+// installed (<prefix>/games/forjaria, <prefix>/share/forjaria), or a level or two higher for a
+// program deeper in a build folder (whose share/forjaria links to the checkout's assets). A
+// build that keeps its assets at one fixed place (the browser's) names it instead.
+std::filesystem::path besideExecutable() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && exe.is_absolute()) {
+    fs::path up = exe.parent_path();
+    for (int level = 0; level < 3 && up.has_relative_path(); ++level) {
+      up = up.parent_path();
+      if (fs::is_directory(up / "share/forjaria", ec)) return up / "share/forjaria";
+    }
+  }
+#ifdef FORJARIA_ASSETS_DIR
+  return FORJARIA_ASSETS_DIR;
+#else
+  // Not found: the installed place, so that what is missing is named.
+  return exe.parent_path().parent_path() / "share/forjaria";
+#endif
+}
+
 }  // namespace
 
 std::filesystem::path AssetsDir() {
   // A folder chosen in the program (the --assets option, a test) beats the environment.
   if (!assetsOverride().empty()) return assetsOverride();
   if (const char* env = std::getenv("FORJARIA_ASSETS"); env && *env) return env;
-  return FORJARIA_ASSETS_DIR;
+  static const std::filesystem::path found = besideExecutable();
+  return found;
 }
 
 void SetAssetsDir(const std::filesystem::path& dir) {

@@ -20,7 +20,7 @@ struct Picture {
 using PictureRef = std::shared_ptr<const Picture>;
 
 /// The assets folder: a folder set with SetAssetsDir, else FORJARIA_ASSETS when set,
-/// else the folder the build was made from.
+/// else share/forjaria found from the executable's folder up (../share/forjaria as installed).
 std::filesystem::path AssetsDir();
 /// Points the resources at another assets folder.
 void SetAssetsDir(const std::filesystem::path& dir);

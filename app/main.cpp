@@ -3,7 +3,8 @@
 //
 // The game starts in "MainScene"; --scene picks another (the engine's "Demo" is there too).
 //
-// Exit codes: 0 normal, 1 a driver command failed, 2 a bad start (options, files).
+// Exit codes: 0 normal, 1 a driver command failed, 2 a bad start (options, files), 3 the
+// game ended but its last save did not reach the disk.
 
 #include <CLI/CLI.hpp>
 
@@ -101,6 +102,16 @@ void ImportSave(engine::World& world, const std::string& file) {
   engine::log::Info("imported the saved game of " + file);
 }
 
+// A game that ended well but whose last save moment failed did not keep what was played
+// since the last save that landed: exit 0 would say it did.
+int SavedOrNot(engine::World& world, int code) {
+  const std::string& problem = world.Store().SaveProblem();
+  if (code != 0 || problem.empty()) return code;
+  std::cerr << "forjaria: the last save failed (" << problem
+            << "); the store holds the game as it was at the last save that landed\n";
+  return 3;
+}
+
 int Play(const Options& o) {
 #ifndef FORJARIA_WITH_SDL
   if (!o.headless) throw StartError("this build has no window (built without SDL2); run it with --headless");
@@ -154,14 +165,16 @@ int Play(const Options& o) {
   world.LoadSceneNow(scene);
 
   if (o.headless) {
-    if (o.script.empty()) return engine::RunHeadless(world, kit::kScreen, std::cin, "stdin", std::cout, std::cerr);
-    return engine::RunHeadless(world, kit::kScreen, scriptFile, o.script, std::cout, std::cerr);
+    if (o.script.empty())
+      return SavedOrNot(world, engine::RunHeadless(world, kit::kScreen, std::cin, "stdin", std::cout, std::cerr));
+    return SavedOrNot(world, engine::RunHeadless(world, kit::kScreen, scriptFile, o.script, std::cout, std::cerr));
   }
 #ifdef FORJARIA_WITH_SDL
   engine::sdl::WindowOptions window;
   window.fontPath = o.font;
-  if (o.script.empty()) return engine::sdl::Run(world, window);
-  return engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr));
+  if (o.script.empty()) return SavedOrNot(world, engine::sdl::Run(world, window));
+  return SavedOrNot(world,
+                    engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr)));
 #else
   return 2;  // refused above
 #endif

@@ -20,7 +20,9 @@ void restoreCommand(engine::World& world, engine::Args& args, std::ostream& out)
   args.End();
   if (n < 1 || n > Backups::List(world).size())
     throw engine::CommandError("no backup " + std::to_string(n) + " (see `backups`)");
-  if (!Backups::Restore(world, static_cast<int>(n), true)) throw engine::CommandError("backup cannot be read");
+  std::string why;
+  if (!Backups::Restore(world, static_cast<int>(n), true, &why))
+    throw engine::CommandError("backup " + std::to_string(n) + " cannot be restored: " + why);
   out << "restored backup " << n << '\n';
 }
 

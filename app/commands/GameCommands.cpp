@@ -4,6 +4,7 @@
 void RegisterGameCommands() {
   RegisterSaveTextCommands();
   RegisterBackupCommands();
+  RegisterStoreCommands();
   RegisterSmithyCommands();
   RegisterServicesCommands();
   RegisterMiningCommands();

@@ -6,6 +6,7 @@ void RegisterGameCommands();
 
 void RegisterSaveTextCommands();  // SaveTextCommands.cpp
 void RegisterBackupCommands();    // BackupCommands.cpp
+void RegisterStoreCommands();     // StoreCommands.cpp
 void RegisterSmithyCommands();    // SmithyCommands.cpp
 /// The games service's commands (ServicesCommands.cpp).
 void RegisterServicesCommands();

@@ -64,8 +64,11 @@ void Driver::RunPrefsImport(Args& a) {
   if (!in) throw CommandError("cannot read " + Quoted(file.string()));
   std::ostringstream text;
   text << in.rdbuf();
-  const auto value = json::Parse(text.str());
+  json::Dropped repeated;
+  const auto value = json::Parse(text.str(), &repeated);
   if (!value) throw CommandError(file.string() + ": not JSON");
+  // Which of two values the tester meant cannot be known.
+  if (!repeated.empty()) throw CommandError(file.string() + ": " + repeated.front());
   if (std::string error = ImportPrefs(world_.Store(), *value); !error.empty())
     throw CommandError(file.string() + ": " + error);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/platform/Log.h"
 #include "engine/storage/JsonPlain.h"
@@ -126,7 +127,7 @@ bool WithinDepth(std::string_view text, int max) {
   return true;
 }
 
-std::optional<Value> Parse(std::string_view text) {
+std::optional<Value> Parse(std::string_view text, Dropped* repeated) {
   // Every walk over a value (dump, compare, copy) recurses: refuse what would overflow it.
   if (!WithinDepth(text)) {
     log::Warning("json: text nested deeper than " + std::to_string(kMaxDepth) + " levels; not read");
@@ -135,9 +136,25 @@ std::optional<Value> Parse(std::string_view text) {
   // The library stops at a NUL as at the end and takes what came before: that would drop
   // the rest unseen. JSON has no NUL outside strings, nor raw inside them.
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  // The member names of each object being read: a name met twice is a value the library
+  // drops without a word.
+  std::vector<std::unordered_set<std::string>> open;
+  Dropped twice;
+  const Value::parser_callback_t note = [&](int, Value::parse_event_t event, Value& parsed) {
+    if (event == Value::parse_event_t::object_start) {
+      open.emplace_back();
+    } else if (event == Value::parse_event_t::object_end) {
+      if (!open.empty()) open.pop_back();
+    } else if (event == Value::parse_event_t::key && !open.empty() && parsed.is_string()) {
+      const std::string& name = parsed.get_ref<const std::string&>();
+      if (!open.back().insert(name).second) twice.push_back("repeated member \"" + Excerpt(name) + "\"");
+    }
+    return true;
+  };
   try {
-    Value value = Value::parse(text.begin(), text.end(), nullptr, false);
+    Value value = Value::parse(text.begin(), text.end(), note, false);
     if (value.is_discarded()) return std::nullopt;
+    if (repeated) repeated->insert(repeated->end(), twice.begin(), twice.end());
     return value;
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;

@@ -31,9 +31,11 @@ inline constexpr int kMaxDepth = 256;
 /// valid JSON: brackets inside strings do not count).
 bool WithinDepth(std::string_view text, int max = kMaxDepth);
 
-/// The value in text, or nullopt when text is not JSON or nested deeper than kMaxDepth.
-/// Never throws.
-std::optional<Value> Parse(std::string_view text);
+/// The value in text, or nullopt when text is not JSON, holds a NUL or is nested deeper
+/// than kMaxDepth. A member named twice in one object keeps its last value (as the library
+/// does); with repeated, each such member adds a line to it, so that the caller can refuse
+/// the text or keep it aside. Every reader of outside text goes through here. Never throws.
+std::optional<Value> Parse(std::string_view text, Dropped* repeated = nullptr);
 
 /// The shortest text that reads back to the same float ("0.2", "5", "1e+20"); "-0.0" for
 /// negative zero, "0" for NaN and infinities, which JSON cannot hold.
@@ -279,7 +281,7 @@ namespace detail {
 /// Overwrite through the JSON library's own value, whatever the text holds.
 template <Record R>
 bool OverwriteThroughValue(R& record, std::string_view text, Dropped* dropped = nullptr) {
-  const std::optional<Value> value = Parse(text);
+  const std::optional<Value> value = Parse(text, dropped);
   if (!value || !value->is_object()) {
     LogNotObject(text);
     return false;

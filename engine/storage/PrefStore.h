@@ -32,19 +32,21 @@ class PrefStore {
 
   /// Stores a text under key, replacing any value (of either kind).
   virtual void SetString(std::string_view key, std::string_view value) = 0;
-  /// The text under key, or def when the key is absent or holds an integer.
+  /// The text under key, or def when the key is absent or holds an integer. A value of a
+  /// kind the store never writes (a BLOB or a REAL put there by another program) reads as
+  /// its bytes, with a log line, so that a restore reads it or keeps it aside.
   virtual std::string GetString(std::string_view key, std::string_view def = "") const = 0;
   /// Stores an integer under key, replacing any value (of either kind).
   virtual void SetInt(std::string_view key, int64_t value) = 0;
   /// The integer under key, or def when the key is absent or holds a text.
   virtual int64_t GetInt(std::string_view key, int64_t def = 0) const = 0;
-  /// True when key holds a value of either kind.
+  /// True when key holds a value (of any kind).
   virtual bool HasKey(std::string_view key) const = 0;
   /// Removes key; absent keys are fine.
   virtual void DeleteKey(std::string_view key) = 0;
   /// Removes every key.
   virtual void DeleteAll() = 0;
-  /// Every key with its value, in ascending key order.
+  /// Every key with its value, in ascending key order (values of other kinds as texts).
   virtual std::vector<PrefEntry> Entries() const = 0;
 
   /// Opens a group of writes that lands as one whole (a save moment). Groups nest: only
@@ -54,6 +56,9 @@ class PrefStore {
   virtual void Commit() = 0;
   /// Drops every write since the outermost Begin (used when a save moment throws).
   virtual void Rollback() = 0;
+  /// Why the last save moment did not reach the disk, in a few words ("no space left on the
+  /// disk", "the store is read-only", ...); empty when it landed or none has closed yet.
+  virtual const std::string& SaveProblem() const;
   /// A quiet moment to fold the write-ahead log back into the file; may do nothing.
   virtual void Checkpoint() {}
   /// The file the store lives in; empty for a store held in memory.

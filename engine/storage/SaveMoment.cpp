@@ -4,6 +4,11 @@
 
 namespace engine {
 
+const std::string& PrefStore::SaveProblem() const {
+  static const std::string none;
+  return none;
+}
+
 SaveMoment::SaveMoment(PrefStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
   store_.Begin();
 }

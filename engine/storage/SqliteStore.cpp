@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/storage/GroupedStore.h"
+#include "engine/storage/StoreFaults.h"
 #include "engine/storage/StoreTables.h"
 
 namespace engine {
@@ -118,8 +119,13 @@ class SqliteStore final : public GroupedStore {
     Run run(get_);
     run.Text(1, key);
     const int rc = run.Step();
-    if (rc == SQLITE_ROW && sqlite3_column_type(run.get(), 0) == SQLITE_TEXT) {
-      return ColumnText(run.get(), 0);
+    if (rc == SQLITE_ROW) {
+      const int type = sqlite3_column_type(run.get(), 0);
+      if (type == SQLITE_TEXT) return ColumnText(run.get(), 0);
+      if (IsOtherKind(type)) {
+        NoteOtherKind(key, type);
+        return ColumnText(run.get(), 0);
+      }
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key, rc);
     return std::string(def);
@@ -145,7 +151,7 @@ class SqliteStore final : public GroupedStore {
     Run run(get_);
     run.Text(1, key);
     const int rc = run.Step();
-    if (rc == SQLITE_ROW) return IsOurKind(sqlite3_column_type(run.get(), 0));
+    if (rc == SQLITE_ROW) return sqlite3_column_type(run.get(), 0) != SQLITE_NULL;
     if (rc != SQLITE_DONE) LogFailure("read", key, rc);
     return false;
   }
@@ -171,7 +177,7 @@ class SqliteStore final : public GroupedStore {
       const int type = sqlite3_column_type(s, 1);
       if (type == SQLITE_INTEGER) {
         out.push_back({std::move(key), sqlite3_column_int64(s, 1)});
-      } else if (type == SQLITE_TEXT) {
+      } else if (type == SQLITE_TEXT || IsOtherKind(type)) {
         out.push_back({std::move(key), ColumnText(s, 1)});
       }
     }
@@ -190,7 +196,7 @@ class SqliteStore final : public GroupedStore {
 
  protected:
   void OpenGroup() override {
-    if (!Exec("BEGIN IMMEDIATE"))
+    if (Exec("BEGIN IMMEDIATE") != SQLITE_OK)
       log::Error("store: could not start a save moment; its writes land one by one");
   }
 
@@ -200,22 +206,53 @@ class SqliteStore final : public GroupedStore {
       if (!keep) log::Error("store: a save moment could not be dropped: its writes already landed");
       return;
     }
-    if (keep && Exec("COMMIT")) return;
-    if (keep) log::Error("store: a save moment could not be saved; the store keeps the moment before it");
-    if (!Exec("ROLLBACK")) log::Error("store: ROLLBACK failed");
+    if (keep) {
+      const int rc = Exec("COMMIT");
+      if (rc == SQLITE_OK) return;
+      CloseFailed(Reason(rc));
+      // On a full disk or an I/O error SQLite has already rolled the moment back itself:
+      // a second rollback would only fail.
+      if (sqlite3_get_autocommit(db())) return;
+    }
+    Exec("ROLLBACK");
   }
 
  private:
-  static bool IsOurKind(int type) { return type == SQLITE_TEXT || type == SQLITE_INTEGER; }
+  // The store writes texts and integers only; a BLOB or a REAL comes from another hand
+  // (a tool, an old build). Its bytes are read as a text: a readable save is restored, and
+  // anything else is kept aside by the restore like any unreadable text, never read as absent.
+  static bool IsOtherKind(int type) { return type == SQLITE_BLOB || type == SQLITE_FLOAT; }
+  void NoteOtherKind(std::string_view key, int type) const {
+    log::Warning("store: " + Shown(key) + " holds " + (type == SQLITE_BLOB ? "a BLOB" : "a REAL") +
+                 " where a text or an integer belongs; its bytes are read as a text");
+  }
 
-  bool Exec(const char* sql) {
+  // SQLite's result code, the failure logged.
+  int Exec(const char* sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(db(), sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
       log::Error(std::string("store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
       sqlite3_free(message);
     }
-    return rc == SQLITE_OK;
+    return rc;
+  }
+
+  // What a failed write means to the player, in a few words.
+  static std::string Reason(int rc) {
+    switch (rc & 0xff) {
+      case SQLITE_FULL: return "no space left on the disk";
+      case SQLITE_READONLY: return "the store is read-only";
+      case SQLITE_IOERR: return "the disk reported an error";
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED: return "another program holds the store locked";
+      case SQLITE_CANTOPEN:
+      case SQLITE_PERM:
+      case SQLITE_AUTH: return "the store may not be written";
+      case SQLITE_CORRUPT:
+      case SQLITE_NOTADB: return "the store file is damaged";
+      default: return sqlite3_errstr(rc);
+    }
   }
 
   // A write error never reaches the game; inside a save moment it spoils the moment, so
@@ -225,7 +262,7 @@ class SqliteStore final : public GroupedStore {
     if (rc == SQLITE_DONE) return;
     LogFailure(what, key, rc);
     if (Depth() == 0) return;
-    SpoilGroup();
+    SpoilGroup(Reason(rc));
     // SQLite rolls back by itself on some errors; keep the rest of the moment together.
     if (sqlite3_get_autocommit(db())) OpenGroup();
   }
@@ -364,7 +401,7 @@ std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path,
   }
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, StoreVfsName());
   auto store = std::make_unique<SqliteStore>(raw, path);
   std::string problem;
   bool foreign = false;

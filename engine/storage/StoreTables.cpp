@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/StoreFaults.h"
 
 namespace engine {
 
@@ -158,7 +159,7 @@ std::unique_ptr<StoreTables> OpenStoreTables(const PrefStore& store) {
   const std::filesystem::path file = store.Location();
   if (!file.empty()) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, StoreVfsName()) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 2000);
       sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
       return std::make_unique<SqliteTables>(db, true);

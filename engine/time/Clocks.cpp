@@ -1,12 +1,21 @@
 #include "engine/time/Clocks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace engine {
 
+UtcTime ReadableUtc(UtcTime t) {
+  using namespace std::chrono;
+  static const UtcTime first = sys_days(year(0) / January / 1);
+  static const UtcTime last = sys_days(year(9999) / December / 31) + hours(23) + minutes(59) + seconds(59);
+  return std::clamp(t, first, last);
+}
+
 std::string FormatUtc(UtcTime t) {
-  const auto secs = std::chrono::floor<std::chrono::seconds>(t);
+  // A moment outside four-digit years would be written as a text ParseUtc cannot read back.
+  const auto secs = std::chrono::floor<std::chrono::seconds>(ReadableUtc(t));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(secs)};
   const std::chrono::hh_mm_ss hms{secs - std::chrono::floor<std::chrono::days>(secs)};
   char buf[40];

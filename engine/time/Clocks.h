@@ -13,7 +13,10 @@ namespace engine {
 /// A moment in universal time.
 using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
 
-/// ISO 8601 text of t in UTC to the second, e.g. "2026-12-22T21:04:42Z".
+/// t held within the moments ParseUtc reads (years 0000 to 9999).
+UtcTime ReadableUtc(UtcTime t);
+/// ISO 8601 text of t in UTC to the second, e.g. "2026-12-22T21:04:42Z"; a moment outside
+/// years 0000 to 9999 is written as the nearest one inside, so that every text reads back.
 std::string FormatUtc(UtcTime t);
 /// Reads the text FormatUtc writes (also accepts a fraction of a second, a "+00:00"
 /// offset, or a space instead of "T"); nullopt for anything else.

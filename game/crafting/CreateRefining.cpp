@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/crafting/Linha.h"
 #include "game/crafting/SetRefining.h"
+#include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ItemIcon.h"
@@ -34,15 +35,17 @@ void CreateRefining::InstanciateItens() {
   if (!itens || !inv) return;
   const int32_t lvl = PlayerStats::stats->smithingLvl;
   for (const auto& [n, e] : inv->equipamentoList) {
-    if (lvl < e.level + 1 || itensCriadas.contains(n)) continue;
+    // The level a refine needs, exact in 64 bits: a stored level may be any 32-bit value.
+    const int64_t needed = int64_t{e.level} + 1;
+    if (lvl < needed || itensCriadas.contains(n)) continue;
     const AtributosItens* piece = DefinicoesItens::equipamentos().find(e.key);
     if (!piece) continue;  // a stored entry of an unknown code has nothing to refine into
-    const int32_t g = e.melhoria + 1;
+    const int32_t g = arith::Add32(e.melhoria, 1);
     const std::string novo = piece->GetNome() + " +" + std::to_string(g);
     engine::SceneObject& row = GetWorld().Instantiate(*itens, &Object());
     row.SetName(novo);
     ItemIcon::Show(row, e.key, g);  // the eighth child's name, the seventh's "+g", the layers
-    itensCriadas[n] = {e.level + 1, row};
+    itensCriadas[n] = {needed, row};
     if (auto* s = row.GetComponent<SetRefining>()) {
       s->setNome(n);
       s->setNomeItemNovo(novo);

@@ -16,7 +16,7 @@ class CreateRefining : public engine::Cloneable<CreateRefining> {
   /// the item icon's elements).
   std::shared_ptr<engine::SceneObject> itens;
   /// Inventory name of the piece refined -> (smithing level needed, row).
-  std::map<std::string, std::pair<int32_t, engine::ObjectRef>> itensCriadas;
+  std::map<std::string, std::pair<int64_t, engine::ObjectRef>> itensCriadas;
   bool start = false;
   /// Frame-clock time after which the next update may run.
   float timeSinceLastCheck = 0;

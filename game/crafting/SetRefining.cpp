@@ -53,7 +53,7 @@ void SetRefining::CallRefining() {
     const Equipamentos* owned = inv ? inv->equipamentoList.find(nomeDoItem) : nullptr;
     // The owned piece's level; if it left the inventory since the list was checked, the
     // level it had (catalogue level plus its grade).
-    const int32_t level = owned ? owned->level : arith::Add32(piece->GetLevel(), melhoria - 1);
+    const int32_t level = owned ? owned->level : arith::Add32(arith::Add32(piece->GetLevel(), melhoria), -1);
     const float time = DefinicoesGerais::TempoDeAcao(piece->GetTempoFabricacao() + 2.0f * static_cast<float>(melhoria));
     const int64_t have = held(nomeDoItem);
     std::string missing;

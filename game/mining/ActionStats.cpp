@@ -80,26 +80,20 @@ void ActionStats::Save() {
 
 void ActionStats::Load() {
   engine::log::Debug("Carregando actionStats");
-  const std::string text = engine::World::Current()->Store().GetString("actionStats", "");
+  const std::string text = ReadStoredText("actionStats");
   if (text.empty()) return;
-  SerializeObjects wrapper;
-  if (!engine::json::Overwrite(wrapper, text)) {
-    KeepAside("actionStats", text);
-    return;
-  }
-  bool damaged = false;
+  // Whatever the restore leaves out, the next save would lose: the text goes aside whole.
+  engine::json::Dropped dropped;
   std::set<std::string> unknown;
-  for (const std::string& item : wrapper.jsonList) {
-    auto record = engine::json::FromText<IndividualActionStats>(item);
-    if (!record) {
-      damaged = true;
-      continue;
-    }
-    if (!KnownOre(*record)) unknown.insert(record->oreKey);
-    actionsDisponiveis.push_back(std::move(*record));
-  }
-  // A text that is not a record cannot be written back: keep the stored copy aside.
-  if (damaged) KeepAside("actionStats", text);
+  const bool read = SerializeObjects::ReadRecords<IndividualActionStats>(text, dropped, [&](IndividualActionStats&& record) {
+    if (!KnownOre(record)) unknown.insert(record.oreKey);
+    actionsDisponiveis.push_back(std::move(record));
+    return std::string();
+  });
+  if (!read)
+    KeepAside("actionStats", text);
+  else if (!dropped.empty())
+    KeepAside("actionStats", text, dropped);
   for (const std::string& key : unknown)
     engine::log::Warning("deposits of an ore the catalogue does not know are kept, not used: \"" + key + "\"");
 }

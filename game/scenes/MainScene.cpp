@@ -22,6 +22,7 @@
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/AutoSave.h"
+#include "game/session/SaveStatus.h"
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
@@ -168,6 +169,8 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   buildActionPanel(canvas, player, ctx.labels);
   SceneObject& feed = band(canvas, "FeedBand", kFeedY, kFeedH);
   BuildFeedBand(ctx, feed);
+  // Over the top of the feed while the game cannot be saved.
+  SaveStatus::Build(canvas, {6, kFeedY + 4, 528, 40});
 
   // Content: the holders, one shown at a time; inactive until the game has started, so that
   // what reads the record when it starts reads the restored one.

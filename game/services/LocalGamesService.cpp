@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Json.h"
 #include "game/views/LeaderboardPanel.h"
 #include "game/services/ServicesConfig.h"
 
@@ -52,14 +52,15 @@ LocalBoard LocalGamesService::ReadBoard(const engine::StoreTables& tables, const
   const std::optional<std::string> stored = tables.Get(kTable, boardId);
   if (!stored) return board;
   const std::string& text = *stored;
-  const nlohmann::json row = nlohmann::json::parse(text, nullptr, false);
+  // A row of the store's file is outside text like any other: read through the bounded reader.
+  const engine::json::Value row = engine::json::Parse(text).value_or(engine::json::Value());
   const auto best = row.is_object() ? row.find("best") : row.end();
   const auto when = row.is_object() ? row.find("when") : row.end();
   // nlohmann keeps a non-negative integer as unsigned: take it only when it fits.
   const bool fits = best != row.end() && (best->is_number_integer() && !(best->is_number_unsigned() &&
                                                                          best->get<uint64_t>() > INT64_MAX));
   if (!fits || when == row.end() || !when->is_string()) {
-    engine::log::Warning("games service: unreadable leaderboard row " + boardId + ": " + text);
+    engine::log::Warning("games service: unreadable leaderboard row " + boardId + ": " + text.substr(0, 200));
     return board;
   }
   board.set = true;
@@ -72,7 +73,7 @@ bool LocalGamesService::Record(engine::StoreTables& tables, const std::string& b
                                const std::string& when) {
   const LocalBoard old = ReadBoard(tables, boardId);
   if (old.set && score <= old.best) return false;
-  nlohmann::ordered_json row;
+  engine::json::Value row;
   row["best"] = score;
   row["when"] = when;
   tables.Put(kTable, boardId, row.dump());

@@ -1,12 +1,11 @@
 #include "game/services/ServicesConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/storage/Json.h"
 
 namespace {
 
@@ -17,14 +16,14 @@ std::optional<ServicesConfig>& current() {
   return config;
 }
 
-std::string text(const nlohmann::json& object, const char* member, const std::string& where) {
+std::string text(const engine::json::Value& object, const char* member, const std::string& where) {
   const auto it = object.find(member);
   if (it == object.end() || !it->is_string() || it->get<std::string>().empty())
     throw std::runtime_error(where + "." + member + " must be a non-empty text");
   return it->get<std::string>();
 }
 
-const nlohmann::json& object(const nlohmann::json& parent, const char* member) {
+const engine::json::Value& object(const engine::json::Value& parent, const char* member) {
   const auto it = parent.find(member);
   if (it == parent.end() || !it->is_object()) throw std::runtime_error(std::string(member) + " must be an object");
   return *it;
@@ -39,14 +38,15 @@ std::string ServicesConfig::BoardId(std::string_view key) const {
 }
 
 ServicesConfig ServicesConfig::Parse(std::string_view text_) {
-  const nlohmann::json doc = nlohmann::json::parse(text_, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error("not a JSON object");
+  const std::optional<engine::json::Value> parsed = engine::json::Parse(text_);
+  if (!parsed || !parsed->is_object()) throw std::runtime_error("not a JSON object");
+  const engine::json::Value& doc = *parsed;
   ServicesConfig c;
-  const nlohmann::json& games = object(doc, "gamesService");
+  const engine::json::Value& games = object(doc, "gamesService");
   c.gamesApplicationId = text(games, "applicationId", "gamesService");
-  const nlohmann::json& boards = object(games, "leaderboards");
+  const engine::json::Value& boards = object(games, "leaderboards");
   for (size_t i = 0; i < kBoardKeys.size(); ++i) c.boardIds[i] = text(boards, kBoardKeys[i], "gamesService.leaderboards");
-  const nlohmann::json& ads = object(doc, "advertising");
+  const engine::json::Value& ads = object(doc, "advertising");
   c.adsApplicationId = text(ads, "applicationId", "advertising");
   c.bannerUnitId = text(ads, "bannerUnit", "advertising");
   return c;

@@ -1,16 +1,29 @@
 #include "game/session/Backups.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/Json.h"
 #include "game/session/AutoSave.h"
 #include "game/session/ReplaceGame.h"
 #include "game/state/SaveText.h"
 
 namespace {
 
-using ordered = nlohmann::ordered_json;
+using ordered = engine::json::Value;
+
+// A generation is the store's keys whole: a row far beyond the largest save an import
+// takes is not one of ours, and is not read.
+constexpr size_t kMaxRow = SaveText::kMaxUnpacked;
+
+// A row through the bounded reader; null for anything but a readable object of our size.
+std::optional<ordered> ReadRow(const std::string& text, engine::json::Dropped* repeated = nullptr) {
+  if (text.size() > kMaxRow) return std::nullopt;
+  std::optional<ordered> row = engine::json::Parse(text, repeated);
+  if (!row || !row->is_object()) return std::nullopt;
+  return row;
+}
 
 // Keys sort as numbers: a fixed width of digits, growing with each generation.
 std::string RowKey(uint64_t sequence) {
@@ -19,11 +32,13 @@ std::string RowKey(uint64_t sequence) {
   return buf;
 }
 
+// An integer member that fits T, else 0 (nlohmann converts without looking).
 template <class T>
 T Member(const ordered& record, const char* name) {
   auto it = record.find(name);
-  if (it == record.end() || !it->is_number_integer()) return T{};
-  return it->get<T>();
+  if (it == record.end()) return T{};
+  T out{};
+  return engine::json::detail::ReadValue(*it, out) ? out : T{};
 }
 
 }  // namespace
@@ -40,13 +55,14 @@ bool Backups::Take(engine::World& world) {
     else
       keys[key] = store.GetString(key);
   }
-  const ordered record = ordered::parse(stats, nullptr, false);
+  // The stored record may be anything a player's file holds: read it as every reader does.
+  const std::optional<ordered> record = engine::json::Parse(stats);
   ordered row = ordered::object();
   row["when"] = engine::FormatUtc(world.GetClocks().UtcNow());
-  if (record.is_object()) {
-    row["gold"] = Member<uint64_t>(record, "gold");
-    row["miningLvl"] = Member<int32_t>(record, "miningLvl");
-    row["smithingLvl"] = Member<int32_t>(record, "smithingLvl");
+  if (record && record->is_object()) {
+    row["gold"] = Member<uint64_t>(*record, "gold");
+    row["miningLvl"] = Member<int32_t>(*record, "miningLvl");
+    row["smithingLvl"] = Member<int32_t>(*record, "smithingLvl");
   }
   row["keys"] = std::move(keys);
 
@@ -70,38 +86,41 @@ std::vector<Backups::Info> Backups::List(engine::World& world) {
     Info info;
     info.n = ++n;
     info.key = it->first;
-    const ordered row = ordered::parse(it->second, nullptr, false);
-    if (row.is_object()) {
-      if (auto w = row.find("when"); w != row.end() && w->is_string()) info.when = w->get<std::string>();
-      info.gold = Member<uint64_t>(row, "gold");
-      info.miningLvl = Member<int32_t>(row, "miningLvl");
-      info.smithingLvl = Member<int32_t>(row, "smithingLvl");
+    // A row that cannot be read is listed all the same (its restore says why it fails).
+    if (const std::optional<ordered> row = ReadRow(it->second)) {
+      if (auto w = row->find("when"); w != row->end() && w->is_string()) info.when = w->get<std::string>();
+      info.gold = Member<uint64_t>(*row, "gold");
+      info.miningLvl = Member<int32_t>(*row, "miningLvl");
+      info.smithingLvl = Member<int32_t>(*row, "smithingLvl");
     }
     out.push_back(std::move(info));
   }
   return out;
 }
 
-bool Backups::Restore(engine::World& world, int n, bool now) {
-  const auto list = List(world);
-  if (n < 1 || static_cast<size_t>(n) > list.size()) return false;
-  const auto text = world.Tables().Get(kTable, list[static_cast<size_t>(n) - 1].key);
-  if (!text) return false;
-  const ordered row = ordered::parse(*text, nullptr, false);
-  if (!row.is_object() || !row.contains("keys") || !row["keys"].is_object()) {
-    engine::log::Warning("backup " + std::to_string(n) + " cannot be read");
+bool Backups::Restore(engine::World& world, int n, bool now, std::string* why) {
+  const auto refuse = [&](const std::string& reason) {
+    engine::log::Warning("backup " + std::to_string(n) + " cannot be restored: " + reason);
+    if (why) *why = reason;
     return false;
-  }
-  std::vector<engine::PrefEntry> entries;
-  for (const auto& [key, value] : row["keys"].items()) {
-    if (value.is_string())
-      entries.push_back({key, value.get<std::string>()});
-    else if (value.is_number_integer())
-      entries.push_back({key, value.get<int64_t>()});
-  }
+  };
+  const auto list = List(world);
+  if (n < 1 || static_cast<size_t>(n) > list.size()) return refuse("there is no such backup");
+  const auto text = world.Tables().Get(kTable, list[static_cast<size_t>(n) - 1].key);
+  if (!text) return refuse("its row is gone");
+  if (text->size() > kMaxRow) return refuse("its row is far too long to be a saved game");
+  engine::json::Dropped repeated;
+  const std::optional<ordered> row = ReadRow(*text, &repeated);
+  if (!row) return refuse("its row cannot be read");
+  if (!repeated.empty()) return refuse("its row holds a " + repeated.front());
+  const auto keys = row->find("keys");
+  if (keys == row->end() || !keys->is_object()) return refuse("its row holds no stored game");
+  // The same checks as an import: a generation goes into the store as the player's game.
+  const SaveText::Checked checked = SaveText::CheckObject(*keys);
+  if (!checked.ok) return refuse(checked.error);
   // The game in play becomes a generation first, so the restore can be undone.
   KeepCurrent(world);
-  ReplaceGame(world, entries, now);
+  ReplaceGame(world, checked.entries, now);
   return true;
 }
 

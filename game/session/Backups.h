@@ -31,8 +31,11 @@ class Backups {
   /// The generations, newest first.
   static std::vector<Info> List(engine::World& world);
   /// Replaces the game with generation n of List (1 = newest), keeping the game in play as
-  /// a generation first. False when there is no such generation or it cannot be read.
-  static bool Restore(engine::World& world, int n, bool now = false);
+  /// a generation first. A generation is checked whole as an imported save is (its keys
+  /// the game's, each of its kind, each text readable, no member twice): false, with the
+  /// reason in *why and the game in play untouched, when there is no such generation or
+  /// it fails.
+  static bool Restore(engine::World& world, int n, bool now = false, std::string* why = nullptr);
   /// Saves the game in play and keeps it as the newest generation (before it is replaced).
   static void KeepCurrent(engine::World& world);
   /// Removes every generation.

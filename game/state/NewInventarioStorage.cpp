@@ -20,27 +20,16 @@ std::string wrap(const SlotMap<R>& map) {
 // cannot be read, or only in part, is kept aside whole rather than lost with the next save.
 template <class R>
 void unwrap(const std::string& key, const std::string& text, SlotMap<R>& map) {
-  SerializeObjects wrapper;
   engine::json::Dropped dropped;
-  if (!engine::json::Overwrite(wrapper, text, &dropped)) {
-    KeepAside(key, text);
-    return;
-  }
-  map.reserve(map.size() + wrapper.jsonList.size());
-  engine::json::Dropped parts;
-  for (size_t i = 0; i < wrapper.jsonList.size(); ++i) {
-    const auto where = [i] { return "jsonList[" + std::to_string(i) + "]"; };
-    parts.clear();
-    R record{};
-    if (!engine::json::Overwrite(record, wrapper.jsonList[i], &parts)) {
-      dropped.push_back(where() + " (not a JSON object)");
-      continue;
-    }
-    for (const std::string& part : parts) dropped.push_back(where() + ": " + part);
+  const bool read = SerializeObjects::ReadRecords<R>(text, dropped, [&map](R&& record) -> std::string {
     std::string name = record.nome;
-    if (!map.insert(name, std::move(record))) dropped.push_back(where() + " (a second entry named \"" + name + "\")");
-  }
-  if (!dropped.empty()) KeepAside(key, text, dropped);
+    if (map.insert(name, std::move(record))) return "";
+    return "a second entry named \"" + name + "\"";
+  }, [&map](size_t n) { map.reserve(map.size() + n); });
+  if (!read)
+    KeepAside(key, text);
+  else if (!dropped.empty())
+    KeepAside(key, text, dropped);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void PlayerStats::SetStats() {
 }
 
 void PlayerStats::ResetPlayer() {
-  resets += 1;
+  resets = arith::Add32(resets, 1);  // a stored count may be any 32-bit value
   const int32_t r = resets;
   miningExp = 0;
   miningLvl = 2;
@@ -213,7 +213,7 @@ void PlayerStats::LevelUp(std::string_view skill) {
   // One level per call, however large the surplus: the next gain brings the next level.
   const float need = DefinicoesGerais::ExpToLvl(*lvl);
   if (need <= static_cast<float>(*exp)) {
-    *lvl += 1;
+    *lvl = arith::Add32(*lvl, 1);
     *total += 1;
     *exp = sub64(*exp, arith::TruncToInt64(need));
   }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/storage/Json.h"
+
 namespace SaveText {
 namespace {
 
@@ -105,34 +107,20 @@ std::optional<std::string> Inflate(const std::string& bytes) {
   return out;
 }
 
-// Nesting of a JSON text outside its strings, counted before a parser sees it.
-bool ShallowEnough(std::string_view text) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    if (c == '[' || c == '{')
-      if (++depth > kMaxDepth) return false;
-    if (c == ']' || c == '}') --depth;
-  }
-  return true;
+// An object through the bounded reader, with a save's own (lower) nesting bound; repeated
+// gets the members named twice.
+std::optional<ordered> ParseObject(std::string_view text, engine::json::Dropped& repeated) {
+  if (!engine::json::WithinDepth(text, kMaxDepth)) return std::nullopt;
+  std::optional<ordered> v = engine::json::Parse(text, &repeated);
+  if (!v || !v->is_object()) return std::nullopt;
+  return v;
 }
 
-std::optional<ordered> ParseObject(std::string_view text) {
-  // The library would stop at a NUL and take the text before it as the whole.
-  if (!ShallowEnough(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
-  ordered v = ordered::parse(text, nullptr, false);
-  if (v.is_discarded() || !v.is_object()) return std::nullopt;
-  return v;
+// The first repeated member as a refusal's words: "gold" for "repeated member \"gold\"".
+std::string FirstRepeated(const engine::json::Dropped& repeated) {
+  const std::string& line = repeated.front();
+  const size_t quote = line.find('"');
+  return quote == std::string::npos ? line : line.substr(quote);
 }
 
 Checked Refuse(Refusal refusal, std::string why) {
@@ -181,22 +169,39 @@ Checked Check(std::string_view text) {
   if (!packed) return Refuse(Refusal::Damaged, "This saved game is damaged (it was cut or changed while copying).");
   const auto unpacked = Inflate(*packed);
   if (!unpacked) return Refuse(Refusal::Damaged, "This saved game is damaged (it was cut or changed while copying).");
-  const auto object = ParseObject(*unpacked);
+  engine::json::Dropped repeated;
+  const auto object = ParseObject(*unpacked, repeated);
   if (!object) return Refuse(Refusal::Damaged, "This saved game is damaged (its contents cannot be read).");
+  // The library keeps the last of two; which one the player meant cannot be known.
+  if (!repeated.empty())
+    return Refuse(Refusal::Damaged, "This saved game is damaged (the key " + FirstRepeated(repeated) + " is there twice).");
 
+  return CheckObject(*object);
+}
+
+Checked CheckObject(const engine::json::Value& object) {
+  if (!object.is_object()) return Refuse(Refusal::Damaged, "This saved game is damaged (its contents cannot be read).");
+  engine::json::Dropped repeated;
   Checked c;
-  for (const auto& [key, value] : object->items()) {
+  for (const auto& [key, value] : object.items()) {
     const auto& keys = Keys();
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
       return Refuse(Refusal::Damaged, "This saved game holds something unknown (\"" + key.substr(0, 40) + "\").");
     if (key == "excluirPrefs") {
-      if (!value.is_number_integer()) return Refuse(Refusal::Damaged, "This saved game is damaged (\"excluirPrefs\" is not a number).");
+      if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX))
+        return Refuse(Refusal::Damaged, "This saved game is damaged (\"excluirPrefs\" is not a number).");
       c.entries.push_back({key, value.get<int64_t>()});
       continue;
     }
     if (!value.is_string()) return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" is not a text).");
     const std::string& stored = value.get_ref<const std::string&>();
-    if (!stored.empty() && !ParseObject(stored)) return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" cannot be read).");
+    if (!stored.empty()) {
+      if (!ParseObject(stored, repeated))
+        return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" cannot be read).");
+      if (!repeated.empty())
+        return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" holds the member " +
+                                            FirstRepeated(repeated) + " twice).");
+    }
     c.entries.push_back({key, stored});
   }
   if (c.entries.empty()) return Refuse(Refusal::Empty, "This saved game is empty.");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/Json.h"
 #include "engine/storage/PrefStore.h"
 
 namespace SaveText {
@@ -38,6 +39,9 @@ struct Checked {
 /// Checks text whole: the marker, the format number, base64, zlib, the JSON object, each key
 /// known and of its kind, each stored text readable JSON. Nothing is written.
 Checked Check(std::string_view text);
+
+/// The checks of Check on an object of stored keys already read (a backup generation).
+Checked CheckObject(const engine::json::Value& object);
 
 /// A file name for an export made at when: "forjaria-save-20261223T172500Z.txt".
 std::string ExportFileName(const std::string& isoUtc);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/Json.h"
@@ -40,6 +41,32 @@ class SerializeObjects {
     }
     out += "]}";
     return out;
+  }
+
+  /// Reads every record of a stored list text, in stored order, handing each to take,
+  /// which returns "" or why it leaves the record out. Everything left out (a member the
+  /// record lacks or cannot hold, a text that is not a record, a record take refused) is
+  /// added to dropped, so the caller can keep the text aside. False when text is not a
+  /// list's text at all. reserve hears the number of records first.
+  template <class R, class Take, class Reserve = void (*)(size_t)>
+  static bool ReadRecords(std::string_view text, engine::json::Dropped& dropped, Take take,
+                          Reserve reserve = [](size_t) {}) {
+    SerializeObjects wrapper;
+    if (!engine::json::Overwrite(wrapper, text, &dropped)) return false;
+    reserve(wrapper.jsonList.size());
+    engine::json::Dropped parts;
+    for (size_t i = 0; i < wrapper.jsonList.size(); ++i) {
+      const auto where = [i] { return "jsonList[" + std::to_string(i) + "]"; };
+      parts.clear();
+      R record{};
+      if (!engine::json::Overwrite(record, wrapper.jsonList[i], &parts)) {
+        dropped.push_back(where() + " (not a JSON object)");
+        continue;
+      }
+      for (const std::string& part : parts) dropped.push_back(where() + ": " + part);
+      if (std::string why = take(std::move(record)); !why.empty()) dropped.push_back(where() + " (" + why + ")");
+    }
+    return true;
   }
 
   /// Parses each text, in order, into a new record appended to list; returns list.

@@ -38,6 +38,19 @@ TEST_F(SmithyFixture, APieceOfLevelTenIsListedFromSmithingLevelEleven) {
   EXPECT_EQ(Rows("RefiningList"), Names({"Nickel Sword +1"}));
 }
 
+// A stored level may be any 32-bit value: the level its refinement needs is one more, which
+// no smithing level reaches (it used to overflow, and the row showed).
+TEST_F(SmithyFixture, APieceOfTheTopStoredLevelNeedsALevelNoneReaches) {
+  Add("Bronze Dagger", 2, "E0", "Equipamento");
+  Add("Bronze Shield", 2, "E2", "Equipamento");
+  PlayerStats::newInventario->equipamentoList.find("Bronze Dagger")->level = INT32_MAX;
+  stats().smithingLvl = INT32_MAX;
+  Start();
+  Open("RefiningHolder");
+  world.Advance(2.5, 10);
+  EXPECT_EQ(Rows("RefiningList"), Names({"Bronze Shield +1"}));
+}
+
 TEST_F(SmithyFixture, ARowLeavesWithinTwoSecondsOfItsPieceWhileShownAndAtOnceWhenShownAgain) {
   Add("Bronze Dagger", 2, "E0", "Equipamento");
   Add("Bronze Shield", 2, "E2", "Equipamento");

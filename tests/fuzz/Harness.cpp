@@ -10,7 +10,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SqliteStore.h"
 #include "game/scenes/GameScenes.h"
+#include "game/session/AutoSave.h"
+#include "game/session/Backups.h"
 #include "game/state/KeepAside.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
@@ -105,15 +108,55 @@ std::unique_ptr<engine::World> RecordWorld(const std::function<void(engine::Pref
   return world;
 }
 
-std::unique_ptr<engine::World> GameWorld(const std::function<void(engine::PrefStore&)>& fill) {
+// The store as the game opens it: SQLite with its tables (the backups among them), held in
+// memory so that a run touches no disk.
+std::unique_ptr<engine::PrefStore> SqliteInMemory() {
+  engine::SqliteOpenError error;
+  auto store = engine::TryOpenSqliteStore(":memory:", engine::SqliteSync::Normal, &error);
+  if (!store) Finding("no SQLite store in memory: " + error.message);
+  return store;
+}
+
+std::unique_ptr<engine::World> GameWorld(std::unique_ptr<engine::PrefStore> store) {
   auto world = std::make_unique<engine::World>();
   world->GetClocks().SetManualRealTime(true);
   world->GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
+  world->SetStore(std::move(store));
   RegisterGameScenes(*world);
   if (!world->LoadSceneNow("MainScene")) Finding("no MainScene");
   world->Step(0.25);
-  fill(world->Store());
   return world;
+}
+
+void PressStart(engine::World& world) {
+  engine::SceneObject* start = world.FindByPath("StartButton");
+  if (!start) Finding("no StartButton");
+  world.PointerDown(*start);
+  world.PointerUp(*start);
+}
+
+// Each screen shown for a moment, so that what builds its rows from the restored game runs
+// (the refining rows' level arithmetic among them).
+void ShowEachScreen(engine::World& world) {
+  const char* const holders[] = {"SmithingHolder", "ForgingHolder", "RefiningHolder", "StatusHolder",
+                                 "EquipmentHolder", "InventoryHolder", "StatisticsHolder", "MiningHolder"};
+  for (const char* name : holders) {
+    for (const char* other : holders)
+      if (engine::SceneObject* o = world.Find(other)) o->SetShown(std::string_view(other) == name);
+    world.Advance(2.5, 2);
+  }
+}
+
+// The store's keys, copied into a fresh store as the next start finds them.
+std::unique_ptr<engine::PrefStore> CopyOf(engine::PrefStore& from) {
+  auto to = SqliteInMemory();
+  for (engine::PrefEntry& e : from.Entries()) {
+    if (const auto* text = std::get_if<std::string>(&e.value))
+      to->SetString(e.key, *text);
+    else
+      to->SetInt(e.key, std::get<int64_t>(e.value));
+  }
+  return to;
 }
 
 }  // namespace
@@ -148,17 +191,31 @@ void StartOn(const std::function<void(engine::PrefStore&)>& fill) {
         ExpectWholeList(key, *text, store.GetString(key));
     }
   }
-  // (2) The whole start on the same store contents, for crashes and hangs.
+  // (2) The start as it really runs, on the same store contents, for crashes and hangs:
+  // the SQLite store, the start's backup, every screen, an autosave, a pause, the close.
   engine::log::ClearLines();
-  auto world = GameWorld(fill);
-  engine::SceneObject* start = world->FindByPath("StartButton");
-  if (!start) Finding("no StartButton");
-  world->PointerDown(*start);
-  world->PointerUp(*start);
-  for (int i = 0; i < 8; ++i) world->Step(0.25);
+  auto first = SqliteInMemory();
+  fill(*first);
+  auto world = GameWorld(std::move(first));
+  PressStart(*world);
+  world->Step(0.25);
+  (void)Backups::ListJson(*world);
+  ShowEachScreen(*world);
+  world->Advance(AutoSave::kInterval - 18, 2);  // past the first autosave
   world->Send(engine::AppEvent::Pause);
   world->Send(engine::AppEvent::Resume);
   world->Step(0.25);
+  world->Send(engine::AppEvent::Close);
+  if (const std::string& problem = world->Store().SaveProblem(); !problem.empty())
+    Finding("a save moment failed: " + problem);
+
+  // (3) What the game saved, the next start reads whole: nothing of it goes aside.
+  kept().clear();
+  auto next = GameWorld(CopyOf(world->Store()));
+  world.reset();
+  PressStart(*next);
+  for (int i = 0; i < 4; ++i) next->Step(0.25);
+  if (!kept().empty()) Finding("the next start kept the game's own save of \"" + *kept().begin() + "\" aside");
 }
 
 }  // namespace fuzz

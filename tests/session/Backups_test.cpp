@@ -2,9 +2,14 @@
 // play first so it can be undone; clearing them is separate from deleting the save.
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
+#include "engine/storage/SqliteStore.h"
+#include "engine/storage/StoreTables.h"
+#include "game/state/SaveText.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/session/SessionFixture.h"
 
 class BackupsTest : public SessionFixture {
@@ -90,4 +95,82 @@ TEST_F(BackupsTest, DeletingFromSettingsAsksWhetherTheBackupsGoToo) {
     EXPECT_FALSE(store().HasKey("jsonStats"));
     EXPECT_EQ(Backups::List(world).empty(), dropBackups);
   }
+}
+
+// Generations a player's file may hold besides the game's own: each lists, and a restore
+// refuses it with its reason and leaves the game in play as it was.
+TEST_F(BackupsTest, ABadGenerationIsRefusedWithItsReasonAndTheGameInPlayStays) {
+  PressStart();
+  SaveWithGold(333);
+  const auto put = [&](const std::string& row) {
+    Backups::Clear(world);
+    world.Tables().Put(Backups::kTable, "0000000000000001", row);
+  };
+  struct Case {
+    const char* what;
+    std::string row;
+    const char* reason;
+  } cases[] = {
+      {"not JSON", "{keys", "cannot be read"},
+      {"no keys", R"({"when":"2026-03-01T11:00:00Z"})", "holds no stored game"},
+      {"a text of the wrong kind", R"({"keys":{"jsonStats":5}})", "\"jsonStats\" is not a text"},
+      {"an unreadable stored text", R"({"keys":{"jsonStats":"{gold"}})", "\"jsonStats\" cannot be read"},
+      {"a key not the game's", R"({"keys":{"jsonStats":"{}","rm -rf":"x"}})", "something unknown"},
+      {"a key twice", R"({"keys":{"jsonStats":"{}","jsonStats":"{}"}})", "repeated member \"jsonStats\""},
+      {"huge", R"({"keys":{"jsonStats":")" + std::string(SaveText::kMaxUnpacked, 'x') + R"("}})", "far too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(c.row);
+    ASSERT_EQ(Backups::List(world).size(), 1u);
+    const std::string before = store().GetString("jsonStats");
+    std::string why;
+    EXPECT_FALSE(Backups::Restore(world, 1, true, &why));
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    EXPECT_EQ(store().GetString("jsonStats"), before);
+    EXPECT_EQ(Backups::List(world).size(), 1u) << "nothing was taken for a refused restore";
+    EXPECT_TRUE(player().gameStarted) << "the game in play goes on";
+  }
+}
+
+// The table in the store's file as another program may leave it: values of other kinds, a
+// column gone. It lists what it can, refuses what it cannot restore, and the game goes on.
+class BackupsInAFile : public BackupsTest {
+ protected:
+  void SetUp() override {
+    BackupsTest::SetUp();
+    world.SetStore(engine::OpenSqliteStore(tmp / "prefs.sqlite"));
+    ReloadScene();
+    ASSERT_EQ(sqlite3_open((tmp / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  }
+  void TearDown() override { sqlite3_close(db); }
+  void Sql(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  }
+  TempFolder tmp;
+  sqlite3* db = nullptr;
+};
+
+TEST_F(BackupsInAFile, RowsOfOtherKindsAndAMissingColumnAreSafe) {
+  PressStart();
+  SaveWithGold(444);
+  Sql("CREATE TABLE t_backups(key TEXT PRIMARY KEY, value)");
+  Sql("INSERT INTO t_backups VALUES('0000000000000001', 5), ('0000000000000002', X'00FF7B'), "
+      "('0000000000000003', 2.5)");
+  ASSERT_EQ(Backups::List(world).size(), 3u);
+  for (int n = 1; n <= 3; ++n) {
+    std::string why;
+    EXPECT_FALSE(Backups::Restore(world, n, true, &why)) << n;
+    EXPECT_FALSE(why.empty());
+  }
+  EXPECT_NE(store().GetString("jsonStats").find("\"gold\":444"), std::string::npos);
+  Sql("DROP TABLE t_backups");
+  Sql("CREATE TABLE t_backups(key TEXT PRIMARY KEY)");
+  EXPECT_TRUE(Backups::List(world).empty());
+  Backups::Take(world);
+  EXPECT_TRUE(Backups::List(world).empty());
+  EXPECT_FALSE(Backups::Restore(world, 1, true));
+  world.Advance(31, 4);
+  EXPECT_TRUE(player().gameStarted);
+  EXPECT_EQ(store().SaveProblem(), "") << "saving the game does not depend on its backups";
 }

@@ -23,6 +23,9 @@
 #include "engine/scene/World.h"
 #include "game/sound/GameSounds.h"
 
+// GCC takes the counting operator new below, which allocates with malloc, for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<int64_t> gAllocations{0};

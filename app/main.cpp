@@ -41,6 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What --lang takes, as the help and a refusal list it.
+constexpr const char* kLanguages = "en, pt_BR";
+
 struct Options {
   bool headless = false;
   std::string script;
@@ -189,7 +192,15 @@ int main(int argc, char** argv) {
   app.add_option("--script", o.script, "Driver commands to run, one per line")->type_name("FILE");
   app.add_option("--store", o.store, "The save file (default: $XDG_DATA_HOME/forjaria/prefs.sqlite)")
       ->type_name("PATH");
-  app.add_option("--lang", o.lang, "The device language the game sees (pt_BR, en)")->type_name("CODE");
+  app.add_option("--lang", o.lang, "The device language the game sees (" + std::string(kLanguages) + ")")
+      ->type_name("CODE")
+      ->check(CLI::Validator(
+          [](std::string& code) {
+            // A code the game would read as neither language is a typing error, not English.
+            if (!code.empty() && engine::LanguageFromCode(code) != engine::SystemLanguage::Other) return std::string();
+            return "unknown language \"" + code + "\" (languages: " + kLanguages + ")";
+          },
+          ""));
   app.add_option("--seed", o.seed, "Seed of the random source, so that runs repeat")->type_name("N");
   app.add_option("--scene", o.scene, "The scene to start in")->type_name("NAME");
   app.add_option("--assets", o.assets, "The folder of data files and pictures")->type_name("DIR");
@@ -198,15 +209,22 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.add_option("--log", o.log, "The log file (default: forjaria.log beside the store)")->type_name("FILE");
   app.add_flag("--verbose", o.verbose, "Debug lines on the terminal too, not only in the log file");
-  app.set_version_flag("--version", std::string("forjaria ") + FORJARIA_VERSION);
+  bool version = false;  // a plain flag: "--version extra" is refused like any stray word
+  app.add_flag("--version", version, "Print the version and stop");
   app.add_option("--sign-in", o.signIn, "How the local games service answers sign-in (tests)")
-      ->check(CLI::IsMember({"ok", "fail"}))
+      ->check(CLI::IsMember({"ok", "fail"}).description(""))
       ->type_name("ok|fail");
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
+    std::cerr << "forjaria: " << e.what() << "\nRun with --help for the options.\n";
+    return 2;
+  }
+  if (version) {
+    std::cout << "forjaria " << FORJARIA_VERSION << '\n';
+    return 0;
   }
   try {
     return Play(o);

@@ -5,8 +5,8 @@
 
 #include "backends/headless/Args.h"
 #include "backends/headless/Driver.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerDrag.h"
 #include "engine/ui/UiRect.h"
@@ -18,6 +18,27 @@ namespace {
 bool takesPress(const SceneObject& o) {
   return std::any_of(o.Components().begin(), o.Components().end(),
                      [](auto& c) { return c->enabled && c->ReceivesPointer(); });
+}
+
+// What a pointer at p meets first (the topmost thing there that takes presses or a picture
+// that does not let the pointer through) and the control its press would go to.
+struct Hit {
+  SceneObject* top = nullptr;
+  SceneObject* target = nullptr;
+};
+Hit hitAt(World& world, Vec2 p) {
+  Hit hit;
+  for (SceneObject* root : world.Roots())
+    for (SceneObject* o : root->Descendants(true)) {
+      const auto* r = o->GetComponent<UiRect>();
+      if (!r || p.x < r->rect.x || p.y < r->rect.y || p.x >= r->rect.x + r->rect.w || p.y >= r->rect.y + r->rect.h)
+        continue;
+      const auto* img = o->GetComponent<Image>();
+      if (takesPress(*o) || (img && img->blocksPointer)) hit.top = o;  // later in tree order: drawn on top
+    }
+  for (SceneObject* o = hit.top; o && !hit.target; o = o->Parent())
+    if (takesPress(*o)) hit.target = o;
+  return hit;
 }
 
 // Where a finger would touch the control: the middle of its box.
@@ -60,11 +81,16 @@ void Driver::Press(SceneObject& control) {
   if (SceneObject* held = pressed_.Get()) world_.PointerUp(*held, {middle(*held), false});
   ComputeLayout(world_, host_.Screen());
   const Vec2 at = middle(control);
-  // The driver presses what it is told to; a player could not when something covers it.
-  if (control.GetComponent<UiRect>())
-    if (SceneObject* hit = HitTest(world_, at); hit != &control)
-      log::Warning("driver: a press in the middle of " + control.Path() + " would reach " +
-                   (hit ? hit->Path() : std::string("nothing")) + " in the window");
+  // A pointer there presses what is on top: a control covered by another (or by a picture
+  // that stops the pointer) cannot be pressed, as a player could not.
+  if (control.GetComponent<UiRect>()) {
+    const Hit hit = hitAt(world_, at);
+    if (hit.top && hit.target != &control) {
+      SceneObject* cover = hit.target ? hit.target : hit.top;
+      throw CommandError(Quoted(control.Path()) + " is covered by " + Quoted(cover->Path()) +
+                         " there");
+    }
+  }
   pressed_ = &control;
   world_.PointerDown(control, {at, true});
 }

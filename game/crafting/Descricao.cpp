@@ -92,12 +92,4 @@ std::string Tempo(float seconds) {
   return s;
 }
 
-void CurrentAction(engine::World& world, int32_t message, const std::string& what) {
-  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
-    if (auto* t = caption->GetComponent<engine::TextBase>(); t && MessagesTranslator::instance)
-      t->text = MessagesTranslator::instance->GetMessage(message);
-  if (engine::SceneObject* name = world.Find("CurrentAction"))
-    if (auto* t = name->GetComponent<engine::TextBase>()) t->text = what;
-}
-
 }  // namespace descricao

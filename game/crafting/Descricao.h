@@ -1,6 +1,6 @@
 #pragma once
 // What the three smithy screens share: the description panel (its template, swapping the
-// one shown, filling its texts by name), the action-time text and the current-action display.
+// one shown, filling its texts by name) and the action-time text.
 
 #include <map>
 #include <memory>
@@ -47,8 +47,5 @@ void Fill(engine::SceneObject& panel, const Nomes& nomes, const Valores& valores
 /// An action time as the panels show it: the general decimal form of the float (up to
 /// seven significant digits), cut to its first 5 characters.
 std::string Tempo(float seconds);
-
-/// "CurrentActionText" = message, "CurrentAction" = what.
-void CurrentAction(engine::World& world, int32_t message, const std::string& what);
 
 }  // namespace descricao

@@ -8,7 +8,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
 
 namespace linha {
 

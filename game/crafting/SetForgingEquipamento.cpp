@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
@@ -28,7 +28,6 @@ void SetForgingEquipamento::Pick() {
   const AtributosItens* piece = DefinicoesItens::equipamentos().find(code);
   if (!piece || !equipamentoDescricao) return;
   engine::World& world = GetWorld();
-  descricao::CurrentAction(world, 28, piece->GetNome());
 
   if (engine::SceneObject* panel =
           descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel"))

@@ -46,7 +46,6 @@ void SetRefining::CallRefining() {
   const AtributosItens* piece = DefinicoesItens::equipamentos().find(itemCode);
   if (!piece || !refiningDescricao) return;
   engine::World& world = GetWorld();
-  descricao::CurrentAction(world, 29, nomeDoItemNovo);
 
   if (engine::SceneObject* panel = descricao::Replace(world, *refiningDescricao, "RefinarDescriptionMainPanel")) {
     const NewInventario* inv = PlayerStats::newInventario.get();

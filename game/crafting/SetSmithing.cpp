@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
@@ -42,7 +42,6 @@ void SetSmithing::Pick() {
   engine::World& world = GetWorld();
   engine::TextBase* name = NameText();
   const std::string shownName = name ? name->text : bar->GetNome();
-  descricao::CurrentAction(world, 28, shownName);
 
   if (engine::SceneObject* panel = descricao::Replace(world, *barraDescricao, "BarDescriptionMainPanel"))
     descricao::Fill(*panel, descricao::kBarra,

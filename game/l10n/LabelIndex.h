@@ -273,6 +273,14 @@ enum : int {
   WelcomeCapHint,
   ClockWentBack,
 
+  // Crafting: a short ore that the deposits sell as they mine it
+  SoldByDepositsStart,
+  SoldByDepositsEnd,
+
+  // Save deletion: the second question, on the backups
+  DeleteBackupsCount,
+  DeleteKeepBackups,
+
   // Settings: sound
   SoundSetting,
   MusicVolume,

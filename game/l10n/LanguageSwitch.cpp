@@ -90,12 +90,8 @@ void PlayerStats::SetLanguage(const std::string& s) {
   if (newInventario) LanguageSwitch::RenameHeldItems(*newInventario, *this);
   oQueEstavaMinerando = "";
   engine::World* world = Object().GetWorld();
-  if (Player* player = Player::instance.Get()) {
-    player->ClearCurrentAction();
-    // The action display says nothing runs now (its caption is re-labelled below).
-    if (engine::SceneObject* shown = world ? world->Find("CurrentAction") : nullptr)
-      if (auto* t = shown->GetComponent<engine::TextBase>()) t->text = "";
-  }
+  // The action bar says nothing runs now (the session tells it).
+  if (Player* player = Player::instance.Get()) player->ClearCurrentAction();
   if (engine::SceneObject* skills = world ? world->Find("SkillsPanels") : nullptr) skills->SetShown(false);
   if (UiTranslator* labels = UiTranslator::translator.Get()) labels->SetLanguage(s);
   LanguageSwitch::Announce(*this);

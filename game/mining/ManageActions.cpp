@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -15,6 +16,8 @@
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/sound/GameSounds.h"
+#include "game/views/ActionCaption.h"
+#include "game/views/Materiais.h"
 
 namespace {
 
@@ -40,6 +43,10 @@ std::string wholePercent(float v) { return std::to_string(arith::TruncToInt32(st
 
 void ManageActions::OnCreate() {
   Listen("SetDoingAction", [this](const std::any&) { SetDoingAction(); });
+  // Whoever asks which ores are sold as they are mined (a smelt short of one says so).
+  Listen(materiais::kOresBeingSold, [this](const std::any& arg) {
+    if (auto* const* sold = std::any_cast<std::set<std::string>*>(&arg); sold && doingAction && autoSell) (*sold)->insert(oreKey);
+  });
   // The panel's own controls.
   engine::SceneObject& panel = Object();
   if (engine::SceneObject* o = panel.FindInTree("MiningSwitch"))
@@ -162,6 +169,7 @@ void ManageActions::OnUpdate() {
   if (oreRemaining <= 0) {
     doingAction = false;
     mining_feed::PostMessage(17);  // "This deposit has run dry."
+    ActionCaption::DepositDry(oreKey);
     GiveSlotBack();
   }
 }

@@ -11,13 +11,9 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 
 namespace {
-
-void setText(engine::World& world, const char* name, const std::string& text) {
-  if (engine::SceneObject* o = world.Find(name))
-    if (auto* t = o->GetComponent<engine::TextBase>()) t->text = text;
-}
 
 std::string message(int32_t n) {
   const MessagesTranslator* m = MessagesTranslator::instance.Get();
@@ -44,14 +40,15 @@ void Mining::Escolher() {
   if (!ore) return;
   // A running crafting action stays what is shown, stored and credited offline.
   const bool keepAction = crafting();
-  if (!keepAction) {
-    setText(world, "CurrentActionText", message(27));
-    setText(world, "CurrentAction", ore->GetNome());
-  }
+  if (!keepAction) ActionCaption::ChooseOre(code);
 
-  if (engine::SceneObject* old = world.Find("OreDescription")) world.Destroy(*old);
   if (!whereToSpawn) whereToSpawn = world.Find("OreDescriptionPanel");  // picked before its first frame
   engine::SceneObject* where = whereToSpawn.Get();
+  // Every description shown goes, also one made earlier in this frame (still there until
+  // the frame ends, so a lookup by name would find it again and again).
+  if (where)
+    for (size_t i = 0; i < where->ChildCount(); ++i)
+      if (engine::SceneObject* o = where->Child(i); o->Name() == "OreDescription") world.Destroy(*o);
   if (!where || !oreDescriptionPanel) return;
   engine::SceneObject& panel = world.Instantiate(*oreDescriptionPanel, where);
 

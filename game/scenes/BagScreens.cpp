@@ -60,9 +60,9 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
 };
 
 Text& column(SceneObject& row, const char* name, float x) {
-  Text& t = kit::Label(row, name, {x, 0, 246, 0}, "", 16, kit::kText, HAlign::Left);
+  Text& t = kit::Label(row, name, {x, 0, 246, 0}, "", 13, kit::kText, HAlign::Left);
   t.vAlign = engine::VAlign::Top;
-  t.wrap = true;
+  t.wrap = false;  // an entry on one line: a name wrapped away from its count reads as two entries
   // The column stretches with its row.
   auto& r = *t.Object().GetComponent<engine::UiRect>();
   r.anchorMax.y = 1;

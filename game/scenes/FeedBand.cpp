@@ -6,7 +6,7 @@
 #include "game/views/ControlInfField.h"
 #include "game/views/FeedReporter.h"
 
-void BuildFeedBand(ScreenContext& ctx, engine::SceneObject& band) {
+void BuildFeedBand(ScreenContext& /*ctx*/, engine::SceneObject& band) {
   engine::SceneObject& panel = kit::Panel(band, "FeedPanel", {8, 4, 524, 62}, kit::kPanelDark);
   // A list of one row: the feed's lines are clipped to the panel, never drawn past it.
   auto& list = panel.AddComponent<engine::VerticalList>();
@@ -24,9 +24,5 @@ void BuildFeedBand(ScreenContext& ctx, engine::SceneObject& band) {
   text.wrap = false;
   field.AddComponent<ControlInfField>();
 
-  auto& reporter = band.AddComponent<FeedReporter>();
-  if (engine::SceneObject* caption = ctx.canvas.FindInTree("CurrentActionText")) {
-    reporter.actionCaption = caption->GetComponent<engine::Text>();
-    reporter.captionColor = kit::kTextDim;
-  }
+  band.AddComponent<FeedReporter>();
 }

@@ -26,6 +26,7 @@
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 #include "game/views/OpenClosePanels.h"
 
 namespace {
@@ -44,9 +45,13 @@ constexpr float kSubTabH = 52;
 
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
-  labels.Bind(kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left),
-              LabelIndex::NoActionRunning);
-  kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left).bold = true;
+  // Not bound to the label table: the caption says what runs, in the language in use.
+  auto& caption = panel.AddComponent<ActionCaption>();
+  caption.caption = &kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
+  caption.captionColor = kit::kTextDim;
+  engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left);
+  name.bold = true;
+  caption.name = &name;
 
   SceneObject& back = kit::Panel(panel, "ProgressBarBack", {16, 64, 330, 28}, kit::kPanelDark, 8);
   SceneObject& fill = kit::Panel(back, "ProgressBar", {0, 0, 330, 28}, kit::kAccent, 8);

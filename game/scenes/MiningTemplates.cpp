@@ -110,8 +110,10 @@ Template ClosePanel() {
           engine::HAlign::Center);
   kit::Label(*t, "CloseCostText", {20, 150, 484, 48}, "", 36).bold = true;
   caption(*t, "CloseCostCaption", {20, 122, 484, 26}, LabelIndex::CloseDepositCost, 16, kDim, engine::HAlign::Center);
-  button(*t, "ConfirmClose", {60, 228, 190, 60}, LabelIndex::Confirm, kit::kAccent, 22);
-  button(*t, "CancelClose", {274, 228, 190, 60}, LabelIndex::Cancel, kit::kButton, 22);
+  // Cancel on the left, Confirm on the right, as in every dialog (the order of the children,
+  // which the deposit reads by place, stays).
+  button(*t, "ConfirmClose", {274, 228, 190, 60}, LabelIndex::Confirm, kit::kAccent, 22);
+  button(*t, "CancelClose", {60, 228, 190, 60}, LabelIndex::Cancel, kit::kButton, 22);
   return t;
 }
 

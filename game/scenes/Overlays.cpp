@@ -17,7 +17,7 @@ void buildConfirmPanel(ScreenContext& ctx) {
   engine::Text& text = kit::Label(box, "ConfirmText", {24, 66, 420, 200}, "", 19, kit::kText);
   text.vAlign = engine::VAlign::Top;
   engine::Button& cancel = kit::ButtonWithText(box, "CancelButton", {24, 280, 200, 60}, "", kit::kButton, 24);
-  ctx.labels.Bind(*kit::Caption(cancel), LabelIndex::ConfirmNo);
+  engine::Text& cancelCaption = ctx.labels.Bind(*kit::Caption(cancel), LabelIndex::ConfirmNo);
   engine::Button& confirm = kit::ButtonWithText(box, "ConfirmButton", {244, 280, 200, 60}, "", kit::kAccent, 24);
   engine::Text& confirmCaption = ctx.labels.Bind(*kit::Caption(confirm), LabelIndex::ConfirmYes);
   confirmCaption.color = kit::kBackground;
@@ -25,6 +25,7 @@ void buildConfirmPanel(ScreenContext& ctx) {
   auto& c = panel.AddComponent<ConfirmPanel>();
   c.message = &text;
   c.confirmCaption = &confirmCaption;
+  c.cancelCaption = &cancelCaption;
   c.confirmButton = confirm.Object();
   c.cancelButton = cancel.Object();
   panel.SetShown(false);

@@ -55,8 +55,8 @@ std::string label(int index) {
   return t ? t->GetMessage(index) : std::string();
 }
 
-// Deleting asks first what is lost; with backups kept, a second question offers to delete
-// them too (Esc or Cancel keeps them, the safe answer).
+// Deleting asks first what is lost; with backups kept, a second question asks whether they go
+// too, each choice saying what it does (Esc keeps them, the safe answer).
 void askToDelete(engine::World& world, engine::Ref<DeleteSave> deleter) {
   ConfirmPanel::Ask(
       label(LabelIndex::DeleteSaveQuestion),
@@ -67,12 +67,13 @@ void askToDelete(engine::World& world, engine::Ref<DeleteSave> deleter) {
         const size_t backups = Backups::List(world).size();
         if (backups == 0) return erase();
         ConfirmPanel::Ask(
-            label(LabelIndex::DeleteBackupsQuestion) + " (" + std::to_string(backups) + ")",
+            label(LabelIndex::DeleteBackupsQuestion) + " " + std::to_string(backups) + " " +
+                label(LabelIndex::DeleteBackupsCount),
             [&world, erase] {
               Backups::Clear(world);
               erase();
             },
-            erase, label(LabelIndex::DeleteBackupsConfirm));
+            erase, label(LabelIndex::DeleteBackupsConfirm), label(LabelIndex::DeleteKeepBackups));
       },
       {}, label(LabelIndex::DeleteSaveConfirm));
 }

@@ -15,6 +15,7 @@
 #include "game/session/WelcomeBack.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/ActionCaption.h"
 #include "game/views/AddBtnToggle.h"
 #include "game/views/ControlInfField.h"
 #include "game/views/StatusPanelControle.h"
@@ -48,13 +49,6 @@ void Player::StartByName(const std::any& arg, const DefinicoesItens::Mapa& catal
   }
   PlayerStats::stats->oQueEstavaMinerando = *code;
   (this->*start)();
-  // The current-action display says what is being made, as the crafting screens do.
-  engine::World& world = GetWorld();
-  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
-    if (auto* t = caption->GetComponent<engine::TextBase>(); t && MessagesTranslator::instance)
-      t->text = MessagesTranslator::instance->GetMessage(28);
-  if (engine::SceneObject* name = world.Find("CurrentAction"))
-    if (auto* t = name->GetComponent<engine::TextBase>()) t->text = catalogue.at(*code).GetNome();
 }
 
 void Player::OnStart() { GetWorld().SetKeepScreenOn(true); }
@@ -91,18 +85,25 @@ void Player::LoadOffline() {
   // The switch takes the stored value; a game stored without one keeps the switch's, so
   // that the switch and the offline selling agree either way.
   stats.autoSell = autoSell;
+  // A fresh game has no moment of leaving: nothing of time away to tell about.
+  const bool stored = !GetWorld().Store().GetString("jsonStats", "").empty();
   stats.Load();
   autoSell = stats.autoSell;
   const std::string left = stats.oQueEstavaMinerando;
   WelcomeBack::Before();  // the restored game, before the time away is settled
   DefinicoesGerais::LoadOfflineActivity();
+  // The settlement credited every second up to now: a focus lost before the start counts
+  // its time away from here, not again from the moment it was lost.
+  focusSince = GetWorld().GetClocks().UtcNow();
+  focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
   resumed = ResumeWork(*this, left);
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);
   gameStarted = true;
   for (auto& o : activateOnStart)
     if (engine::SceneObject* part = o.Get()) part->SetActive(true);
-  PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
-  if (stats.clockWentBack)
+  // Only time really credited is told: an action was stored and time went by.
+  if (stored && !left.empty() && stats.tempoTotalOffline > 0) PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
+  if (stored && stats.clockWentBack)
     if (UiTranslator* t = UiTranslator::translator.Get()) ControlInfField::Post(t->GetMessage(LabelIndex::ClockWentBack));
   RefreshStatusPanel();
 }
@@ -135,6 +136,7 @@ void Player::Smithing() {
   currentAction = PlayerStats::stats->oQueEstavaMinerando;
   baseTimeAction = DefinicoesGerais::TempoDeAcao(DefinicoesItens::barras().at(currentAction).GetTempoFabricacao());
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Smithing, currentAction, 0);
 }
 
 void Player::ForgingEquipamento() {
@@ -144,6 +146,7 @@ void Player::ForgingEquipamento() {
   baseTimeAction =
       DefinicoesGerais::TempoDeAcao(DefinicoesItens::equipamentos().at(currentAction).GetTempoFabricacao());
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Forging, currentAction, 0);
 }
 
 void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) {
@@ -155,6 +158,7 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
+  ActionCaption::Started(ActionCaption::Kind::Refining, iCode, iMelhoria);
 }
 
 void Player::RefiningEquipamento(engine::SceneObject& obj) {
@@ -164,6 +168,7 @@ void Player::RefiningEquipamento(engine::SceneObject& obj) {
 void Player::ClearCurrentAction() {
   smithing = forging = refining = false;
   currentAction = "";
+  ActionCaption::Cleared();
 }
 
 void Player::ResetAction(float f) {
@@ -198,6 +203,7 @@ void Player::OnUpdate() {
       if (DefinicoesGerais::QuantidadeItensRefinados(iCode, iMelhoria, autoSell, "Equipamento").quantidade == 0)
         refining = false;
     }
+    if (!smithing && !forging && !refining) ActionCaption::Stopped();  // its materials ran out
   }
   EncherBarraPorcentagemAcao();
 }

@@ -17,6 +17,7 @@
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/state/SaveLoad.h"
+#include "game/views/ActionCaption.h"
 #include "game/views/AddBtnToggle.h"
 #include "game/views/StatusPanelControle.h"
 
@@ -60,7 +61,8 @@ void Player::OnFocusLost() {
 
 void Player::OnFocusGained() {
   PlayerStats* stats = PlayerStats::stats.Get();
-  if (!stats) return;
+  // Before the start the record is not restored yet: the start settles the time away.
+  if (!stats || !gameStarted) return;
   // A desktop window behind another keeps running frames: that time was played live and
   // is not credited again. Only the time no frame simulated (a suspended machine, a
   // phone in the background) counts as time away.
@@ -71,6 +73,7 @@ void Player::OnFocusGained() {
   if (away < 10) return;
   stats->SetWhenGotOffline(left);  // the settlement counts its time from here
   WelcomeBack::Before();
+  const bool crafting = !stats->oQueEstavaMinerando.empty();
   const std::string summary = DefinicoesGerais::AtividadeOffline();
   // The settlement consumes the stored action, but the action goes on running: the next
   // save must store it, or a later absence would credit nothing.
@@ -78,7 +81,7 @@ void Player::OnFocusGained() {
   std::string opening;
   if (MessagesTranslator* m = MessagesTranslator::instance.Get()) opening = m->GetMessage(11);
   engine::log::Debug(opening + std::to_string(away) + "s - " + summary);
-  PostOfflineResult(summary);
+  if (crafting) PostOfflineResult(summary);  // "nothing was being crafted" credits nothing
   WelcomeBack::After(away, false);
 }
 
@@ -139,13 +142,7 @@ void Player::ResetSession() {
   if (engine::Image* bar = progressBar.Get()) bar->fillAmount = 0;
   if (engine::TextBase* label = progressBarPorcentagem.Get()) label->text = "0%";
   if (engine::TextBase* label = loading.Get()) label->text = "";
-  // The current-action display says again that nothing is being made.
-  engine::World& world = GetWorld();
-  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
-    if (auto* t = caption->GetComponent<engine::TextBase>(); t && UiTranslator::translator)
-      t->text = UiTranslator::translator->GetMessage(LabelIndex::NoActionRunning);
-  if (engine::SceneObject* name = world.Find("CurrentAction"))
-    if (auto* t = name->GetComponent<engine::TextBase>()) t->text = "";
+  ActionCaption::Cleared();  // the action bar says again that nothing is being made
 }
 
 void Player::SetGold(int32_t x) {

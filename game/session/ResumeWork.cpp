@@ -1,8 +1,5 @@
 #include "game/session/ResumeWork.h"
 
-#include "engine/scene/World.h"
-#include "engine/ui/Text.h"
-#include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
@@ -37,15 +34,6 @@ std::string pieceName(const std::string& code, int32_t grade) {
   return grade == 0 ? base : base + " +" + std::to_string(grade);
 }
 
-void showAction(Player& player, int message, const std::string& name) {
-  engine::World& world = player.GetWorld();
-  if (engine::SceneObject* caption = world.Find("CurrentActionText"))
-    if (auto* t = caption->GetComponent<engine::TextBase>(); t && MessagesTranslator::instance)
-      t->text = MessagesTranslator::instance->GetMessage(message);
-  if (engine::SceneObject* label = world.Find("CurrentAction"))
-    if (auto* t = label->GetComponent<engine::TextBase>()) t->text = name;
-}
-
 }  // namespace
 
 bool HasMaterialsForOne(const std::string& action) {
@@ -69,13 +57,10 @@ ResumeResult ResumeWork(Player& player, const std::string& action) {
   stats.oQueEstavaMinerando = action;
   if (bar) {
     player.Smithing();
-    showAction(player, 28, DefinicoesItens::barras().at(action).GetNome());
   } else if (piece) {
     player.ForgingEquipamento();
-    showAction(player, 28, DefinicoesItens::equipamentos().at(action).GetNome());
   } else {
     player.RefiningEquipamento(code, grade);
-    showAction(player, 29, pieceName(code, grade));
   }
   return ResumeResult::Resumed;
 }

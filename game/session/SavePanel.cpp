@@ -34,10 +34,11 @@ int refusalLabel(SaveText::Refusal r) {
   }
 }
 
-// "2026-12-23T17:25:00Z" as "2026-12-23 17:25 UTC".
+// "2026-12-23T17:25:09Z" as "2026-12-23 17:25:09 UTC": with the seconds, so backups taken
+// a minute apart or less still read apart.
 std::string shortWhen(const std::string& iso) {
-  if (iso.size() < 16) return iso;
-  return iso.substr(0, 10) + " " + iso.substr(11, 5) + " UTC";
+  if (iso.size() < 19) return iso;
+  return iso.substr(0, 10) + " " + iso.substr(11, 8) + " UTC";
 }
 
 }  // namespace
@@ -110,7 +111,12 @@ void SavePanel::Restore(int n) {
   if (n < 1 || static_cast<size_t>(n) > list.size()) return;
   const Backups::Info& b = list[static_cast<size_t>(n) - 1];
   ConfirmPanel::Ask(label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
-                    [world, n] { Backups::Restore(*world, n); }, {}, label(LabelIndex::RestoreConfirm));
+                    [world, n, line = status] {
+                      // A generation that cannot be restored says so where an import's refusal does.
+                      if (Backups::Restore(*world, n)) return;
+                      if (engine::TextBase* t = line.Get()) t->text = label(LabelIndex::ImportDamaged);
+                    },
+                    {}, label(LabelIndex::RestoreConfirm));
 }
 
 void SavePanel::Refresh() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/mining/ManageActionBoxes.h"
@@ -122,10 +123,33 @@ bool WelcomeBack::Fill(int32_t awaySeconds, bool withDeposits) {
                      DefinicoesGerais::FormatTime(counted) + " " + label(LabelIndex::WelcomeCounted);
   if (awaySeconds > cap) time += "\n" + label(LabelIndex::WelcomeCapHint);
   if (engine::TextBase* t = away.Get()) t->text = time;
-  if (engine::TextBase* t = details.Get()) t->text = lines;
+  if (engine::TextBase* t = details.Get()) {
+    t->text = lines;
+    FitCard(*t, deposits);
+  }
   Object().MoveToLast();
   Object().SetShown(true);
   return true;
+}
+
+void WelcomeBack::FitCard(engine::TextBase& text, bool deposits) {
+  // The card holds what it says: the lines below the title (and the deposits' rows when
+  // shown), the button under them, centred on the screen.
+  engine::SceneObject* card = text.Object().Parent();
+  engine::UiRect* box = text.Object().GetComponent<engine::UiRect>();
+  if (!card || !box) return;
+  const size_t count = static_cast<size_t>(std::count(text.text.begin(), text.text.end(), '\n')) + 1;
+  const float lineH = text.fontSize * 1.3f;
+  const float top = deposits ? kDetailsTopWithRows : kDetailsTop;
+  // Long lines wrap: room for one more line a few lines.
+  const float most = 960 - 40 - top - 16 - 60 - 24;  // the card stays on the screen
+  const float height = std::min(most, lineH * static_cast<float>(count + (count + 2) / 3));
+  box->SetBox(24, top, 432, height);
+  const float buttonY = top + height + 16;
+  if (engine::SceneObject* close = card->FindChild("OfflineClose"))
+    if (auto* r = close->GetComponent<engine::UiRect>()) r->SetBox(140, buttonY, 200, 60);
+  const float cardH = buttonY + 60 + 24;
+  if (auto* r = card->GetComponent<engine::UiRect>()) r->SetBox(30, std::max(20.0f, (960 - cardH) / 2), 480, cardH);
 }
 
 void WelcomeBack::RemapRefs(const engine::CloneMap& map) {

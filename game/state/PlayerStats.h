@@ -149,8 +149,16 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t GetStatusBase(std::string_view status) const;
   void AddAtributo(std::string_view status);
   /// Buys one point of the attribute: a free point first, else its gold price, while under
-  /// the cap. The reply says what happened ("Falta" in it: short of gold); x10 has no effect.
+  /// the cap. The reply says what happened; x10 has no effect.
   std::string AddStatus(std::string_view status, bool x10);
+  /// What one purchase did, for a caller that goes on buying.
+  enum class Compra { Bought, ShortOfGold, AtCap };
+  struct CompraResult {
+    Compra outcome = Compra::Bought;
+    std::string reply;  ///< the text AddStatus returns
+  };
+  /// AddStatus, telling the outcome apart from the reply's words.
+  CompraResult Comprar(std::string_view status);
   /// Sum of the seven base values.
   int32_t GetPontos() const;
   int32_t GetPontosGastar() const { return pontosGastar; }

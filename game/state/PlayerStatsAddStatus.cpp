@@ -14,18 +14,22 @@ std::string message(int32_t index) {
 }  // namespace
 
 std::string PlayerStats::AddStatus(std::string_view status, bool /*x10: buying ten is the button's repeat*/) {
+  return Comprar(status).reply;
+}
+
+PlayerStats::CompraResult PlayerStats::Comprar(std::string_view status) {
   const int32_t base = GetStatusBase(status);
   const uint64_t cost = DefinicoesGerais::GoldForPointUp(base);
-  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1)) return message(24);
+  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1)) return {Compra::AtCap, message(24)};
   if (pontosGastar >= 1) {
     pontosGastar -= 1;
   } else if (gold < cost) {
-    return message(22) + DefinicoesGerais::FormatNumber(cost - gold).first + message(23) +
-           std::to_string(static_cast<int64_t>(base) + 1);
+    return {Compra::ShortOfGold, message(22) + DefinicoesGerais::FormatNumber(cost - gold).first + message(23) +
+                                     std::to_string(static_cast<int64_t>(base) + 1)};
   } else {
     gold -= cost;
   }
   AddAtributo(status);
   upouDeLvl = true;
-  return message(21) + std::to_string(GetStatusBase(status));
+  return {Compra::Bought, message(21) + std::to_string(GetStatusBase(status))};
 }

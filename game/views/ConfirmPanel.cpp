@@ -7,10 +7,10 @@
 engine::Ref<ConfirmPanel> ConfirmPanel::instance;
 
 bool ConfirmPanel::Ask(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel,
-                       const std::string& confirmCaption) {
+                       const std::string& confirmCaption, const std::string& cancelCaption) {
   ConfirmPanel* panel = instance.Get();
   if (!panel) return false;
-  panel->Open(text, std::move(onConfirm), std::move(onCancel), confirmCaption);
+  panel->Open(text, std::move(onConfirm), std::move(onCancel), confirmCaption, cancelCaption);
   return true;
 }
 
@@ -28,7 +28,7 @@ void ConfirmPanel::OnDestroy() {
 }
 
 void ConfirmPanel::Open(const std::string& text, std::function<void()> onConfirm, std::function<void()> onCancel,
-                        const std::string& caption) {
+                        const std::string& caption, const std::string& cancelText) {
   // An open question is replaced: it counts as cancelled.
   if (IsOpen()) Cancel();
   pending_.onConfirm = std::move(onConfirm);
@@ -39,6 +39,11 @@ void ConfirmPanel::Open(const std::string& text, std::function<void()> onConfirm
     pending_.hasOwnCaption = true;
     c->text = caption;
   }
+  if (engine::Text* c = cancelCaption.Get(); c && !cancelText.empty()) {
+    pending_.ownCancelCaption = c->text;
+    pending_.hasOwnCancelCaption = true;
+    c->text = cancelText;
+  }
   Object().MoveToLast();  // over the other overlays
   Object().SetShown(true);
 }
@@ -48,6 +53,9 @@ void ConfirmPanel::Close() {
   if (pending_.hasOwnCaption)
     if (engine::Text* c = confirmCaption.Get()) c->text = pending_.ownCaption;
   pending_.hasOwnCaption = false;
+  if (pending_.hasOwnCancelCaption)
+    if (engine::Text* c = cancelCaption.Get()) c->text = pending_.ownCancelCaption;
+  pending_.hasOwnCancelCaption = false;
 }
 
 void ConfirmPanel::Confirm() {
@@ -71,6 +79,7 @@ void ConfirmPanel::Cancel() {
 void ConfirmPanel::RemapRefs(const engine::CloneMap& map) {
   message.Remap(map);
   confirmCaption.Remap(map);
+  cancelCaption.Remap(map);
   confirmButton.Remap(map);
   cancelButton.Remap(map);
 }

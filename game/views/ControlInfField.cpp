@@ -2,6 +2,15 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/l10n/Retranslate.h"
+#include "game/state/PlayerStats.h"
+
+namespace {
+std::string languageNow() {
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  return stats ? stats->language : std::string("en");
+}
+}  // namespace
 
 engine::Ref<ControlInfField> ControlInfField::infField;
 
@@ -9,6 +18,7 @@ void ControlInfField::OnCreate() {
   if (infField.Get() && infField.Get() != this) return;
   infField = this;
   local = Object().GetComponent<engine::TextBase>();
+  language_ = languageNow();
 }
 
 void ControlInfField::OnDestroy() {
@@ -20,12 +30,16 @@ void ControlInfField::Post(const std::string& str) {
 }
 
 void ControlInfField::ImprimirInf(const std::string& str) {
+  FollowLanguage();  // the older lines, in the language of the new one
   evenEvenOlderTexto = evenOlderTexto;
   evenOlderTexto = oldTexto;
   oldTexto = texto;
   texto = str;
-  if (engine::TextBase* label = local.Get())
-    label->text = evenEvenOlderTexto + "\r\n" + evenOlderTexto + "\r\n" + oldTexto + "\r\n" + texto;
+  shown_[0] = evenEvenOlderTexto;
+  shown_[1] = evenOlderTexto;
+  shown_[2] = oldTexto;
+  shown_[3] = texto;
+  Redraw();
   evenEvenOlderImpressao = evenOlderImpressao;
   evenOlderImpressao = oldImpressao;
   oldImpressao = impressao;
@@ -33,7 +47,23 @@ void ControlInfField::ImprimirInf(const std::string& str) {
   algoImpresso = true;
 }
 
+void ControlInfField::Redraw() {
+  if (engine::TextBase* label = local.Get())
+    label->text = shown_[0] + "\r\n" + shown_[1] + "\r\n" + shown_[2] + "\r\n" + shown_[3];
+}
+
+void ControlInfField::FollowLanguage() {
+  const std::string now = languageNow();
+  if (now == language_) return;
+  for (std::string* line : {&texto, &oldTexto, &evenOlderTexto, &evenEvenOlderTexto, &shown_[0], &shown_[1], &shown_[2], &shown_[3]})
+    *line = l10n::Retranslate(*line, language_, now);
+  language_ = now;
+  // Only a label that shows something is redrawn: an untouched feed keeps its scene text.
+  if (!(shown_[0] + shown_[1] + shown_[2] + shown_[3]).empty()) Redraw();
+}
+
 void ControlInfField::OnUpdate() {
+  FollowLanguage();
   if (!algoImpresso) return;
   const float now = GetWorld().GetClocks().FrameTime();
   // Each line by its own time; the label keeps showing them until the next post.

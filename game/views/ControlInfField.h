@@ -1,7 +1,8 @@
 #pragma once
 // The information feed: four lines, the newest at the bottom. A posted line pushes the
 // older ones up and expires 5 seconds after it was posted; an expired line leaves the
-// display at the next post (expiry itself does not redraw).
+// display at the next post (expiry itself does not redraw). After a language switch the
+// lines, shown and kept, are put into the new language.
 
 #include <string>
 
@@ -28,4 +29,10 @@ class ControlInfField : public engine::Cloneable<ControlInfField> {
   void OnUpdate() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override { local.Remap(map); }
+
+ private:
+  void Redraw();
+  void FollowLanguage();
+  std::string shown_[4];   // what the label shows, oldest first (expired lines stay until a post)
+  std::string language_;   // the language the lines are written in
 };

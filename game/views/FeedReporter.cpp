@@ -51,23 +51,8 @@ void FeedReporter::CheckAction() {
   Player* p = Player::instance.Get();
   if (!p || !p->gameStarted) return;
   const bool now = runs(*p);
-  engine::Text* caption = actionCaption.Get();
   // Cleared, replaced by a reset or a language switch, the action's name is gone; an action
-  // that stopped on its own keeps it: its materials ran out.
-  if (running_ && !now && !p->currentAction.empty()) {
-    stopText_ = message(20);
-    ControlInfField::Post(stopText_);
-    if (caption) {
-      caption->text = stopText_;
-      caption->color = stoppedColor;
-      showingStop_ = true;
-    }
-  }
+  // that stopped on its own keeps it: its materials ran out (the action bar says so too).
+  if (running_ && !now && !p->currentAction.empty()) ControlInfField::Post(message(20));
   running_ = now;
-  if (showingStop_ && caption && (now || caption->text != stopText_)) {
-    // Another action started: the bar says what runs now.
-    if (caption->text == stopText_) caption->text = message(p->refining ? 29 : 28);
-    caption->color = captionColor;
-    showingStop_ = false;
-  }
 }

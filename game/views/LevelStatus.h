@@ -1,10 +1,13 @@
 #pragma once
 // A level-up button: buys one point of its attribute, or (a name with "X10") up to ten in
-// a row, stopping at the first reply short of gold. Both its price label and its twin's
+// a row, stopping at the first purchase short of gold (a refused ten says the gold missing
+// for the points it did not buy). Both its price label and its twin's
 // then show the prices from the new level, and the status panel is rewritten.
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+
+class PlayerStats;
 
 class LevelStatus : public engine::Cloneable<LevelStatus> {
  public:
@@ -26,4 +29,6 @@ class LevelStatus : public engine::Cloneable<LevelStatus> {
 
  private:
   void FindTexts();
+  /// The reply of a ten-step run that bought all but left points: the gold missing for them.
+  static std::string ShortOfTen(const PlayerStats& stats, const std::string& key, int left);
 };

@@ -63,7 +63,8 @@ TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   EXPECT_EQ(TextOf(p, "BarDescriptPanelCoinsText"), m.GetMessage(30));
   EXPECT_EQ(TextOf(p, "BarDescriptPanelTempoText"), m.GetMessage(31));
   EXPECT_EQ(TextOf(p, "BarDescriptPanelReqText"), m.GetMessage(32));
-  EXPECT_EQ(TextOf(world.Find("ActionPanel"), "CurrentActionText"), m.GetMessage(28));
+  // No copper: the action bar says at once what is missing (with it, it says what is made).
+  EXPECT_EQ(TextOf(world.Find("ActionPanel"), "CurrentActionText"), TextOf(p, "BarMissing"));
   EXPECT_EQ(TextOf(world.Find("ActionPanel"), "CurrentAction"), "Bronze Bar");
   EXPECT_EQ(stats().oQueEstavaMinerando, "B0");
   EXPECT_TRUE(player().smithing);
@@ -74,6 +75,9 @@ TEST_F(SmithyFixture, PickingABarFillsOneDescriptionAndStartsSmelting) {
   world.Advance(7, 10);
   EXPECT_FALSE(player().smithing);
   EXPECT_FALSE(world.Find("SmithingList")->FindChild("B0")->FindChild("RunningMark")->Shown());
+  Add("Copper", 10, "M0", "Minerio");
+  Click(world.Find("B0"));
+  EXPECT_EQ(TextOf(world.Find("ActionPanel"), "CurrentActionText"), m.GetMessage(28));
 }
 
 TEST_F(SmithyFixture, RowsAndDescriptionSayWhatIsShort) {

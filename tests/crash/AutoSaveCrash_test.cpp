@@ -44,7 +44,7 @@ TEST(AutoSaveCrash, KilledAfterThirtyFiveSecondsKeepsTheFirstThirty) {
   writeScript(dir);
   const auto store = dir / "prefs.sqlite";
   std::mt19937 rng(2026);
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < crash::Rounds(8); ++round) {
     for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::filesystem::remove(store.string() + suffix);
     const pid_t pid = crash::SpawnGame(dir, store, "play.drv", dir / "out.txt");
     ASSERT_GT(pid, 0);

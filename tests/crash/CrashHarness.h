@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +20,13 @@
 extern char** environ;
 
 namespace crash {
+
+/// The rounds a crash test runs: usual, or FORJARIA_CRASH_ROUNDS for a long run by hand
+/// (a few hundred kills under the sanitizers; not in CI).
+inline int Rounds(int usual) {
+  const char* v = std::getenv("FORJARIA_CRASH_ROUNDS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : usual;
+}
 
 /// A new empty folder of this test process under the build's test folder.
 inline std::filesystem::path Folder(const std::string& name) {

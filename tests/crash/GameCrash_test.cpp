@@ -23,24 +23,26 @@ namespace {
 
 constexpr int64_t kCopper = 100000;
 
-// A game that smelts with fast actions and pauses (saves) every few frames, for ever.
-void writeScript(const std::filesystem::path& dir) {
+// A game that smelts with fast actions and pauses (saves) every few frames, for ever; with
+// fullDisk, every other save meets a full disk.
+void writeScript(const std::filesystem::path& dir, bool fullDisk) {
   crash::WriteCopperSave(dir, kCopper);
   std::ofstream script(dir / "loop.drv");
   script << "prefs-import save.json\nclick StartButton\nclick AutoSellToggle\nsend Player Smithing B0\n";
-  for (int i = 0; i < 20000; ++i) script << "advance 6 2\npause\nresume\n";
+  for (int i = 0; i < 20000; ++i) {
+    if (fullDisk) script << (i % 2 ? "store-fault none\n" : "store-fault full\n");
+    script << "advance 6 2\npause\nresume\n";
+  }
 }
 
-}  // namespace
-
-TEST(GameCrash, KilledWhileSavingAlwaysRestoresOneWholeSave) {
+void KillWhileSaving(bool fullDisk, int rounds) {
   engine::log::SetStderr(false);
-  const auto dir = crash::Folder("crash");
-  writeScript(dir);
+  const auto dir = crash::Folder(fullDisk ? "crash-full" : "crash");
+  writeScript(dir, fullDisk);
   const auto store = dir / "prefs.sqlite";
   std::mt19937 rng(12345);
   int restoredWithBars = 0;
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
     const pid_t pid = crash::SpawnGame(dir, store, "loop.drv");
     ASSERT_GT(pid, 0);
@@ -69,3 +71,10 @@ TEST(GameCrash, KilledWhileSavingAlwaysRestoresOneWholeSave) {
   EXPECT_GT(restoredWithBars, 0);
   std::filesystem::remove_all(dir);
 }
+
+}  // namespace
+
+TEST(GameCrash, KilledWhileSavingAlwaysRestoresOneWholeSave) { KillWhileSaving(false, crash::Rounds(25)); }
+
+// Saves that fail on a full disk drop whole: a kill at any moment still finds one whole save.
+TEST(GameCrash, KilledWhileTheDiskFillsAndEmptiesRestoresOneWholeSave) { KillWhileSaving(true, crash::Rounds(12)); }

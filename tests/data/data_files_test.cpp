@@ -123,19 +123,14 @@ TEST(MessagesFile, EveryMessageIsTranslated) {
     EXPECT_NE(data.at(i).at("en"), data.at(i).at("pt_br")) << "message " << i << " left untranslated";
 }
 
-// The ten-step attribute button stops at the first reply holding "Falta"; the gold-short reply
-// starts with message 22.
-TEST(MessagesFile, GoldShortReplyCarriesTheStopMarkerInBothLanguages) {
+// The ten-step attribute button learns of a shortfall from the purchase itself, so the
+// gold-short reply is free to read as plain English: no Portuguese word left in it.
+TEST(MessagesFile, TheGoldShortReplyReadsAsPlainEnglish) {
   const json root = ReadDataFile("messages.json");
   const json& data = RootArray(root, "data");
   ASSERT_GT(data.size(), 22u);
-  for (const char* lang : kLanguages)
-    EXPECT_NE(data.at(22).at(lang).get<std::string>().find("Falta"), std::string::npos) << lang;
-  // No other reply of the purchase may hold it, or a good purchase would stop the run.
-  for (int other : {21, 23, 24})
-    for (const char* lang : kLanguages)
-      EXPECT_EQ(data.at(other).at(lang).get<std::string>().find("Falta"), std::string::npos)
-          << "message " << other << " " << lang;
+  EXPECT_EQ(data.at(22).at("en").get<std::string>().find("Falta"), std::string::npos);
+  EXPECT_NE(data.at(22).at("pt_br").get<std::string>().find("Falta"), std::string::npos);
 }
 
 // Messages that are glued to numbers and names: what must sit at each joint so that the

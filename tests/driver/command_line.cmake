@@ -34,6 +34,28 @@ file(WRITE "${WORK}/echo.drv" "echo hello\nsend Player Smithing NoSuchBar\n")
 
 run(version 0 "${FORJARIA}" --version)
 expect(version "${out}" "forjaria ")
+run(version-extra 2 "${FORJARIA}" --version extra)
+expect(version-extra "${err}" "forjaria: ")
+expect(version-extra "${err}" "extra")
+
+# A bad option says whose message it is; --help shows each option's values once.
+run(bad-option 2 "${FORJARIA}" --no-such-option)
+expect(bad-option "${err}" "forjaria: ")
+expect(bad-option "${err}" "--no-such-option")
+run(help 0 "${FORJARIA}" --help)
+expect(help "${out}" "--sign-in ok|fail ")
+expect_not(help "${out}" "{ok,fail}")
+expect(help "${out}" "--lang CODE")
+
+# A language code the game cannot read is a typing error: refused, with the list.
+run(lang-unknown 2 "${FORJARIA}" --headless --store "${WORK}/lang.sqlite" --lang xx)
+expect(lang-unknown "${err}" "forjaria: ")
+expect(lang-unknown "${err}" "\"xx\"")
+expect(lang-unknown "${err}" "en, pt_BR")
+if(EXISTS "${WORK}/lang.sqlite")
+  message(SEND_ERROR "lang-unknown: a store was made before the options were checked")
+endif()
+run(lang-portuguese 0 "${FORJARIA}" --headless --store "${WORK}/lang.sqlite" --lang pt_BR --script "${WORK}/empty.drv")
 
 # A folder, or a path under a file, is refused and nothing is moved.
 file(MAKE_DIRECTORY "${WORK}/saves")

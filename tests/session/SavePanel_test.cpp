@@ -47,3 +47,19 @@ TEST_F(SavePanelTest, PastingASaveReplacesTheGameAndKeepsTheOldOne) {
   ASSERT_FALSE(Backups::List(world).empty());
   EXPECT_EQ(Backups::List(world).front().gold, 5u) << "the game that was replaced is the newest backup";
 }
+
+TEST_F(SavePanelTest, ABackupThatCannotBeRestoredSaysSoAndTheGameStays) {
+  PressStart();
+  stats().gold = 77;
+  AutoSave::SaveNow(world);
+  world.Tables().Put(Backups::kTable, "0000000000000001", R"({"when":"2026-03-01T11:00:00Z","keys":{"jsonStats":5}})");
+  Click("SettingsButton");
+  Click("SaveAndBackupsButton");
+  Click("BackupRestore");  // the first shown: the newest generation
+  ASSERT_TRUE(world.Find("ConfirmPanel")->Shown());
+  Click("ConfirmButton");
+  world.Step(0.25);
+  EXPECT_EQ(Status(), UiTranslator::translator->GetMessage(LabelIndex::ImportDamaged));
+  EXPECT_TRUE(player().gameStarted);
+  EXPECT_EQ(stats().gold, 77u);
+}

@@ -158,7 +158,7 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
                          w.PointerDown(*research);
                          w.PointerUp(*research);
                        }
-                       w.Step(1.25);
+                       w.Step(1.6);  // past the inventory's next refresh, so its columns hold the bag
                      }});
   const size_t tabs = 5;
   for (size_t t = 0; t < tabs; ++t)
@@ -196,7 +196,18 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
         if (box.w <= 0 || box.h <= 0) continue;
         ++checked[screen];
         if (std::getenv("TEXTFIT_LIST")) std::printf("TEXT %s | %s | %s\n", screen.c_str(), t->Object().Path().c_str(), t->text.c_str());
-        const std::string why = misfit(fonts, *t, box);
+        std::string why = misfit(fonts, *t, box);
+        // The bag's columns list one entry a line: an entry broken over two reads as two.
+        const std::string& n = t->Object().Name();
+        if (n == "InventarioText" || n == "Inventario2Text") {
+          std::istringstream lines(t->text);
+          for (std::string line; std::getline(lines, line);) {
+            int w = 0, h = 0;
+            if (TTF_Font* f = fonts.Get(static_cast<int>(std::lround(t->fontSize)), t->bold); f && !line.empty())
+              TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            if (static_cast<float>(w) > box.w + 1) why += "the entry \"" + line + "\" does not fit on one line; ";
+          }
+        }
         if (!why.empty()) faults.push_back(screen + ": " + t->Object().Path() + " \"" + t->text + "\": " + why);
       }
   };

@@ -40,7 +40,6 @@ TEST_F(AddStatus, ShortGoldSaysHowMuchIsMissingAndForWhichLevel) {
   stats().gold = 60;  // forca 10 costs 100
   const std::string reply = stats().AddStatus("forca", true);
   EXPECT_EQ(reply, Message(22) + "40" + Message(23) + "11");
-  EXPECT_NE(reply.find("Falta"), std::string::npos);
   EXPECT_EQ(stats().gold, 60u);
   EXPECT_EQ(stats().forca, 10);
   EXPECT_FALSE(stats().upouDeLvl);

@@ -1,5 +1,8 @@
-#include "game/crafting/Materiais.h"
+#include "game/views/Materiais.h"
 
+#include <set>
+
+#include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesItens.h"
@@ -12,6 +15,7 @@ std::vector<Material> Of(const AtributosItens& item) {
   const NewInventario* inv = PlayerStats::newInventario.get();
   for (const auto& [code, qtd] : item.TodosRequisitos()) {
     Material m;
+    m.code = code;
     m.need = qtd;
     if (const auto* ore = DefinicoesItens::ores().find(code))
       m.nome = ore->GetNome();
@@ -52,6 +56,20 @@ std::string Shortfall(const std::vector<Material>& list) {
   if (out.empty()) return out;
   const UiTranslator* t = UiTranslator::translator.Get();
   return (t ? t->GetMessage(LabelIndex::MaterialsShort) : std::string("Not enough:")) + " " + out;
+}
+
+std::string SoldByDeposits(const std::vector<Material>& list) {
+  engine::World* world = engine::World::Current();
+  if (!world) return "";
+  std::set<std::string> selling;
+  for (engine::SceneObject* top : world->Roots()) top->Broadcast(kOresBeingSold, &selling);
+  std::string sold;
+  for (const Material& m : list)
+    if (!m.Enough() && selling.count(m.code)) sold += (sold.empty() ? "" : ", ") + m.nome;
+  if (sold.empty()) return "";
+  const UiTranslator* t = UiTranslator::translator.Get();
+  if (!t) return "";
+  return t->GetMessage(LabelIndex::SoldByDepositsStart) + " " + sold + " " + t->GetMessage(LabelIndex::SoldByDepositsEnd);
 }
 
 }  // namespace materiais

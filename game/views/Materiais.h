@@ -10,7 +10,12 @@
 
 namespace materiais {
 
+/// The named message a deposit answers while it sells its ore as it mines it: its argument
+/// is a std::set<std::string>* of ore codes, which it adds its ore to.
+inline constexpr const char* kOresBeingSold = "OresBeingSold";
+
 struct Material {
+  std::string code;  // the catalogue's code
   std::string nome;  // in the current language
   int64_t held = 0;
   int64_t need = 0;
@@ -26,5 +31,9 @@ std::string Summary(const std::vector<Material>& list);
 /// What is short after the table's caption ("Not enough: Copper 0/2, Iron 1/5"); "" when
 /// nothing is.
 std::string Shortfall(const std::vector<Material>& list);
+/// When an ore that is short is being sold as it is mined (a deposit mining it with its own
+/// auto-sell on), what to do to keep it ("Your deposits sell Copper as they mine it: ...");
+/// "" otherwise.
+std::string SoldByDeposits(const std::vector<Material>& list);
 
 }  // namespace materiais

@@ -1,0 +1,73 @@
+// What the mining screen tells a new player: one ore description at a time, the action bar
+// once the deposit it names has run dry, and a smelt short of an ore that the deposits sell.
+
+#include "engine/ui/Text.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/l10n/MessagesTranslator.h"
+#include "game/l10n/UiTranslator.h"
+#include "game/views/ControlInfField.h"
+#include "tests/mining/MiningFixture.h"
+
+class FirstLoop : public MiningFixture {
+ protected:
+  void Pick(const char* code) { world.Find("OreList")->FindChild(code)->GetComponent<engine::Button>()->Click(); }
+  std::string Text(const char* name) { return TextOf(*world.Find(name)); }
+  std::string Label(int i) { return UiTranslator::translator->GetMessage(i); }
+  int Descriptions() {
+    int n = 0;
+    for (engine::SceneObject* o : world.Find("OreDescriptionPanel")->Descendants())
+      if (o->Name() == "OreDescription" && !o->PendingDestroy()) ++n;
+    return n;
+  }
+  std::string Feed() {
+    const ControlInfField& f = *ControlInfField::infField.Get();
+    return f.evenEvenOlderTexto + "|" + f.evenOlderTexto + "|" + f.oldTexto + "|" + f.texto;
+  }
+};
+
+TEST_F(FirstLoop, TwoPicksInOneFrameOverADescriptionLeaveOne) {
+  StartWith({});
+  stats().oresDescobertos = 1;
+  world.Step(1.0 / 64);
+  world.Step(1.0 / 64);
+  Pick("M0");
+  world.Step(1.0 / 64);
+  ASSERT_EQ(Descriptions(), 1);
+  Pick("M1");
+  Pick("M0");
+  world.Step(1.0 / 64);
+  EXPECT_EQ(Descriptions(), 1);
+  EXPECT_EQ(Text("OreType"), "Copper");
+}
+
+TEST_F(FirstLoop, ADryDepositClearsTheMiningCaption) {
+  StartWith({Copper("a", 3)});
+  ManageActions& w = *workers().at(0);
+  w.ops = 5;
+  w.SetDoingAction();
+  Pick("M0");
+  ASSERT_EQ(Text("CurrentActionText"), MessagesTranslator::instance->GetMessage(27));
+  ASSERT_EQ(Text("CurrentAction"), "Copper");
+  world.Step(1.0 / 64);  // its one tick takes the last ore
+  world.Step(1.0 / 64);
+  EXPECT_EQ(Text("CurrentActionText"), Label(LabelIndex::NoActionRunning));
+  EXPECT_EQ(Text("CurrentAction"), "");
+}
+
+TEST_F(FirstLoop, ASmeltShortOfAnOreTheDepositsSellSaysHowToKeepIt) {
+  for (bool selling : {true, false}) {
+    SCOPED_TRACE(selling);
+    Fresh();
+    StartWith({Copper("a", 100000)});
+    ManageActions& w = *workers().at(0);
+    if (!selling) w.SetAutoSell();  // the deposit keeps its ore
+    w.SetDoingAction();
+    world.Find("Player")->Broadcast("Smithing", std::string("B0"));
+    // At once, not after the bar has filled: what is missing, and (when sold) why.
+    const std::string hint = Label(LabelIndex::SoldByDepositsStart) + " Copper " + Label(LabelIndex::SoldByDepositsEnd);
+    EXPECT_NE(Feed().find(Label(LabelIndex::MaterialsShort) + " Copper 0/2"), std::string::npos) << Feed();
+    EXPECT_EQ(Feed().find(hint) != std::string::npos, selling) << Feed();
+    EXPECT_EQ(Text("CurrentActionText"), Label(LabelIndex::MaterialsShort) + " Copper 0/2");
+    EXPECT_EQ(Text("CurrentAction"), "Bronze Bar");
+  }
+}

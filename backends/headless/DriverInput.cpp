@@ -31,8 +31,8 @@ Hit hitAt(World& world, Vec2 p) {
   for (SceneObject* root : world.Roots())
     for (SceneObject* o : root->Descendants(true)) {
       const auto* r = o->GetComponent<UiRect>();
-      if (!r || p.x < r->rect.x || p.y < r->rect.y || p.x >= r->rect.x + r->rect.w || p.y >= r->rect.y + r->rect.h)
-        continue;
+      // A row scrolled out of its list is cut away there: nothing of it is under the pointer.
+      if (!r || !r->rect.Contains(p) || !r->clip.Contains(p)) continue;
       const auto* img = o->GetComponent<Image>();
       if (takesPress(*o) || (img && img->blocksPointer)) hit.top = o;  // later in tree order: drawn on top
     }

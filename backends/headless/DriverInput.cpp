@@ -31,7 +31,7 @@ Hit hitAt(World& world, Vec2 p) {
   for (SceneObject* root : world.Roots())
     for (SceneObject* o : root->Descendants(true)) {
       const auto* r = o->GetComponent<UiRect>();
-      // A row scrolled out of its list is cut away there: nothing of it is under the pointer.
+      // Outside its box, or in the part a scrolling list hides: not there for the pointer.
       if (!r || !r->rect.Contains(p) || !r->clip.Contains(p)) continue;
       const auto* img = o->GetComponent<Image>();
       if (takesPress(*o) || (img && img->blocksPointer)) hit.top = o;  // later in tree order: drawn on top

@@ -193,6 +193,7 @@ void PhysicsWorld::SyncColliders() {
     uint64_t key = 1469598103934665603ull;
     for (float v : {local.x, local.y, angle, std::fabs(scale.x), std::fabs(scale.y)}) key = mix(key, v);
     key = mix(key, c->isTrigger ? 1.0f : 0.0f);
+    key = mix(mix(key, static_cast<float>(c->category)), static_cast<float>(c->mask));
     if (const auto* box = dynamic_cast<const BoxCollider2D*>(c)) {
       key = mix(mix(key, box->size.x), box->size.y);
     } else if (const auto* circle = dynamic_cast<const CircleCollider2D*>(c)) {
@@ -209,6 +210,8 @@ void PhysicsWorld::SyncColliders() {
     def.density = c->density;
     def.friction = c->friction;
     def.restitution = c->restitution;
+    def.filter.categoryBits = c->category;
+    def.filter.maskBits = c->mask;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&o);
     b2PolygonShape poly;
     b2CircleShape circle;

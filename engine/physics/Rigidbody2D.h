@@ -3,6 +3,8 @@
 // moves its body at the next step. Colliders join the body on their own object or the
 // nearest ancestor's; one without any body gets a static body of its own.
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -63,6 +65,10 @@ class Collider2D : public Component {
   float density = 1;
   float friction = 0.2f;
   float restitution = 0;
+  /// Collision layers: two colliders meet only when each one's mask holds the other's
+  /// category (Box2D's filter). By default everything meets everything.
+  uint16_t category = 1;
+  uint16_t mask = 0xFFFF;
 
   void OnCreate() override;
 

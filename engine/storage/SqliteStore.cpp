@@ -185,7 +185,8 @@ class SqliteStore final : public GroupedStore {
     return out;
   }
 
-  std::filesystem::path Location() const override { return path_; }
+  // SQLite's ":memory:" names no file: such a store lives in memory like the plain one.
+  std::filesystem::path Location() const override { return path_ == ":memory:" ? std::filesystem::path() : path_; }
   std::unique_ptr<StoreTables> OwnTables() const override { return OpenSqliteTables(db()); }
 
   void Checkpoint() override {

@@ -281,6 +281,12 @@ enum : int {
   DeleteBackupsCount,
   DeleteKeepBackups,
 
+  // Dungeon: the kills of this visit
+  DungeonKills,
+
+  // Island map: back over the base
+  MapCentre,
+
   // Settings: sound
   SoundSetting,
   MusicVolume,

@@ -1,5 +1,7 @@
 #include "game/map/Direcional.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 
@@ -7,6 +9,7 @@ namespace {
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 constexpr engine::Color kHeld{1, 0, 0, 1};
 constexpr engine::Color kIdle{0, 0, 0, 1};
+float dot(engine::Vec2 a, engine::Vec2 b) { return a.x * b.x + a.y * b.y; }
 }  // namespace
 
 engine::Vec2 Direcional::Direction() const {
@@ -28,11 +31,22 @@ void Direcional::Tint(engine::Color c) {
 
 void Direcional::OnPointerDown(const engine::PointerEvent&) {
   clicked = true;
+  finishing_ = false;
+  if (engine::SceneObject* cam = mainCamera.Get()) pressedAt_ = cam->localPosition;
   Tint(kHeld);
 }
 
 void Direcional::OnPointerUp(const engine::PointerEvent&) {
+  if (clicked)
+    if (engine::SceneObject* cam = mainCamera.Get())
+      finishing_ = dot(cam->localPosition - pressedAt_, Direction()) < tapCells;
   clicked = false;
+  Tint(kIdle);
+}
+
+void Direcional::Stop() {
+  clicked = false;
+  finishing_ = false;
   Tint(kIdle);
 }
 
@@ -42,10 +56,16 @@ void Direcional::OnHide() {
 }
 
 void Direcional::OnUpdate() {
-  if (!clicked) return;
+  if (!clicked && !finishing_) return;
   engine::SceneObject* cam = mainCamera.Get();
   if (!cam) return;
-  const float step = GetWorld().GetClocks().DeltaTime() * speed;
+  float step = GetWorld().GetClocks().DeltaTime() * speed;
+  if (finishing_) {
+    // The rest of the cell, and no more.
+    const float left = tapCells - dot(cam->localPosition - pressedAt_, Direction());
+    step = std::min(step, std::max(left, 0.0f));
+    if (left <= step) finishing_ = false;
+  }
   // Along the camera's own axes (it is not turned on the map).
   cam->localPosition = cam->localPosition + Direction() * step;
 }

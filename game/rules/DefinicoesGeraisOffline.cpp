@@ -50,7 +50,7 @@ std::string DefinicoesGerais::AtividadeOffline() {
 
   Kind kind;
   float actionTime;
-  int32_t levelTerm;
+  int64_t levelTerm;  // 64 bits: a stored grade may be any 32-bit value
   std::string name;
   std::string heading;
   std::string code;
@@ -79,8 +79,8 @@ std::string DefinicoesGerais::AtividadeOffline() {
     if (grade < 1 || !equipamentos.contains(code)) return "false";
     const AtributosItens& piece = equipamentos.at(code);
     kind = Kind::Refining;
-    actionTime = TempoDeAcao(static_cast<float>(2 * grade) + piece.GetTempoFabricacao());
-    levelTerm = grade + piece.GetLevel();
+    actionTime = TempoDeAcao(static_cast<float>(2 * int64_t{grade}) + piece.GetTempoFabricacao());
+    levelTerm = int64_t{grade} + piece.GetLevel();
     name = piece.GetNome() + " +" + std::to_string(grade);
     heading = message(6);
   } else {

@@ -214,7 +214,9 @@ Soma Refinar(const std::string& code, int32_t melhoria, bool sell, int64_t actio
   std::string fonte, alvo;
   int32_t need = 0;
   if (peca) {
-    fonte = melhoria - 1 <= 0 ? peca->GetNome() : peca->GetNome() + " +" + std::to_string(melhoria - 1);
+    // In 64 bits: the grade comes from a stored text and may be any 32-bit value.
+    const int64_t before = int64_t{melhoria} - 1;
+    fonte = before <= 0 ? peca->GetNome() : peca->GetNome() + " +" + std::to_string(before);
     alvo = peca->GetNome() + " +" + std::to_string(melhoria);
     need = rendimento::NecessarioRefinar(peca->level, melhoria);
   }

@@ -3,11 +3,13 @@
 
 #include "game/scenes/DungeonScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Language.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
@@ -20,16 +22,18 @@
 #include "game/dungeon/ControleVidaMob.h"
 #include "game/dungeon/Defender.h"
 #include "game/dungeon/Destroy.h"
+#include "game/dungeon/DungeonLanguage.h"
 #include "game/dungeon/Equipamento.h"
 #include "game/dungeon/EspecialBehaviour.h"
 #include "game/dungeon/FollowPlayer.h"
+#include "game/dungeon/KillCount.h"
 #include "game/dungeon/Mao2.h"
+#include "game/dungeon/MonsterMarkers.h"
 #include "game/dungeon/MovePlayer.h"
 #include "game/dungeon/Parallax.h"
 #include "game/dungeon/PlayerAtaques.h"
 #include "game/dungeon/SpawnMobs.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/rules/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sound/GameSounds.h"
 #include "game/session/SoundCues.h"
@@ -43,8 +47,24 @@ using engine::SceneObject;
 using engine::Vec2;
 using Ptr = std::shared_ptr<SceneObject>;
 
-// The arena the fight keeps to, in world units.
-constexpr float kFloorY = -3.2f, kCeilingY = 2.6f, kLeftX = -12, kRightX = 40;
+// The floor the fight walks on, seen from the side: every figure's feet stay between its
+// front edge (kFloorY) and the foot of the back wall (kBackY), and it is drawn over all of
+// that band, so wherever a figure goes it stands on it. World units.
+constexpr float kFloorY = -3.2f, kBackY = 0.8f, kLeftX = -12, kRightX = 40;
+// Collision layers: only feet meet the floor's front and back edges, so that attacks,
+// flying at body height, pass over them.
+constexpr uint16_t kFeetLayer = 2, kEdgeLayer = 4;
+// Half the view's height. Its half width (7.03 on the 540 x 960 screen) holds the monsters'
+// chase and throwing range (6) with the monster itself.
+constexpr float kViewHalfHeight = 12.5f;
+
+// Drawing order: figures nearer the front (lower feet) over those behind; attacks over the
+// figures, health bars over everything in the world.
+constexpr int kFigureOrder = 1000, kAttackOrder = 90000, kBarOrder = 100000, kHeroBarOrder = 200000;
+
+// The figures: square pictures, and where the drawn feet are below the picture's centre.
+constexpr float kHeroSize = 2.2f, kHeroFeet = -1.03f, kHeroFeetRadius = 0.5f;
+constexpr float kMonsterSize = 1.7f, kMonsterFeet = -0.66f, kMonsterFeetRadius = 0.55f;
 
 engine::Sprite& sprite(SceneObject& o, const char* picture, Vec2 size, int order) {
   auto& s = o.AddComponent<engine::Sprite>();
@@ -67,13 +87,47 @@ engine::Rigidbody2D& floating(SceneObject& o) {
   return rb;
 }
 
-// Texts follow the device's language: the dungeon does not read the player record.
-std::string text(int index) {
-  const DataList& labels = GameData::Labels();
-  if (index < 0 || static_cast<size_t>(index) >= labels.data.size()) return {};
-  const LanguageData& l = labels.data[static_cast<size_t>(index)];
-  return engine::GetSystemLanguage() == engine::SystemLanguage::Portuguese ? l.pt_br : l.en;
+// What a figure stands on: a circle whose lowest point is the drawn feet, and a shadow there.
+void feet(SceneObject& o, float feetY, float radius, float shadowWidth) {
+  auto& c = o.AddComponent<engine::CircleCollider2D>();
+  c.radius = radius;
+  c.offset = {0, feetY + radius};
+  c.category = kFeetLayer;
+  SceneObject& shade = o.CreateChild("Sombra");
+  shade.localPosition = {0, feetY};
+  auto& s = sprite(shade, nullptr, {shadowWidth, shadowWidth * 0.28f}, 1);
+  s.shape = engine::SpriteShape::Circle;
+  s.color = {0, 0, 0, 0.35f};
 }
+
+// Draws a figure (its picture and what it holds) over the figures behind it, by where its
+// feet are: the floor is seen from the side, so lower on the floor is nearer.
+class DepthOrder : public engine::Cloneable<DepthOrder> {
+ public:
+  float feetY = 0;
+  void OnUpdate() override {
+    SceneObject& self = Object();
+    const int order = kFigureOrder + 4 * static_cast<int>(std::lround((kBackY - self.Position().y - feetY) * 20));
+    for (SceneObject* o : self.Descendants(false)) {
+      auto* s = o->GetComponent<engine::Sprite>();
+      if (!s || o->Name() == "Sombra" || o->Name().find("VidaMob") != std::string::npos) continue;
+      s->order = o == &self ? order : order + 1;  // the sword and the shield over their bearer
+    }
+  }
+};
+
+// Keeps the hero's feet on the floor. The hero's body is kinematic, so that nothing pushes
+// it (it walks by displacement); a kinematic body does not meet walls, so the arena's
+// bounds hold it here instead, after each step of its walk.
+class KeepOnFloor : public engine::Cloneable<KeepOnFloor> {
+ public:
+  void OnFixedUpdate() override {
+    engine::Vec2& p = Object().localPosition;
+    const float r = kHeroFeetRadius;
+    p.x = std::clamp(p.x, kLeftX + r, kRightX - r);
+    p.y = std::clamp(p.y, kFloorY - kHeroFeet, kBackY - 2 * r - kHeroFeet);
+  }
+};
 
 // A round UI button with a picture on it.
 SceneObject& iconButton(SceneObject& parent, const std::string& name, engine::Rect box, engine::Color color,
@@ -179,43 +233,48 @@ Ptr skillButton(const char* name, const char* picture) {
   return t;
 }
 
-// A health bar's two pieces in bar: name + "Fundo" behind, name + "Barra" (returned) filled.
-SceneObject& healthBar(SceneObject& bar, const std::string& name, float backWidth, int order, engine::Color back,
-                       engine::Color fill) {
+// A health bar's two pieces in bar: name + "Fundo" behind, name + "Barra" (returned) filled,
+// 2 units wide before bar's own scale.
+SceneObject& healthBar(SceneObject& bar, const std::string& name, Vec2 backSize, float fillHeight, int order,
+                       engine::Color back, engine::Color fill) {
   SceneObject& behind = bar.CreateChild(name + "Fundo");
   behind.localPosition = {0, 0.845f};
-  sprite(behind, nullptr, {backWidth, 0.3f}, order).color = back;
+  sprite(behind, nullptr, backSize, order).color = back;
   SceneObject& filled = bar.CreateChild(name + "Barra");
   filled.localPosition = {0, 0.845f};
-  sprite(filled, nullptr, {2, 0.2f}, order + 1).color = fill;
+  sprite(filled, nullptr, {2, fillHeight}, order + 1).color = fill;
   return filled;
 }
 
 Ptr monsterTemplate() {
   Ptr attack = SceneObject::Create("AtaqueMob");
-  sprite(*attack, "Dungeon/bone", {0.45f, 0.45f}, 5);
+  sprite(*attack, "Dungeon/bone", {0.65f, 0.65f}, kAttackOrder);
   attack->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
-  attack->AddComponent<engine::CircleCollider2D>().radius = 0.15f;
+  attack->AddComponent<engine::CircleCollider2D>().radius = 0.22f;
   // A thrown bone flies for three seconds, then its flight's end removes it.
   auto& flight = attack->AddComponent<engine::Animator>();
   flight.clips = {clip("voo", {"Dungeon/bone"}, 1.0f / 3, false)};
   attack->AddComponent<Destroy>().atEndOfClip = "voo";
 
   Ptr m = SceneObject::Create("Monster");
-  sprite(*m, "Dungeon/monster0", {1.1f, 1.1f}, 2);
+  sprite(*m, "Dungeon/monster0", {kMonsterSize, kMonsterSize}, kFigureOrder);
+  m->AddComponent<DepthOrder>().feetY = kMonsterFeet;
   auto& anim = m->AddComponent<engine::Animator>();
   anim.clips = {clip("parado", {"Dungeon/monster0"}, 1, true), clip("andando", {"Dungeon/monster0", "Dungeon/monster1"}, 4, true)};
   anim.rules = {engine::AnimationRule{"andando", "speed", engine::AnimationRule::When::Greater, 0.5f}};
   floating(*m);
-  m->AddComponent<engine::CircleCollider2D>().radius = 0.4f;
+  feet(*m, kMonsterFeet, kMonsterFeetRadius, 1.3f);
   auto& area = m->AddComponent<engine::BoxCollider2D>();
-  area.isTrigger = true;  // larger than the body: attacks enter it before they bounce
-  area.size = {1.1f, 1.1f};
+  area.isTrigger = true;  // the whole body: attacks enter it at any height
+  area.size = {1.3f, 1.5f};
   m->AddComponent<ControleMob>().ataque = attack;
+  // Over the head, narrower than two monsters' feet can come together, so that each bar
+  // stays apart from its neighbour's with its dark frame around it.
   SceneObject& bar = m->CreateChild("VidaMob");
-  bar.localPosition = {0, 0.25f};
-  bar.localScale = {0.5f, 0.5f};
-  healthBar(bar, "VidaMob", 2.12f, 6, {0.1f, 0.1f, 0.14f, 1}, {0.86f, 0.2f, 0.22f, 1}).AddComponent<ControleVidaMob>();
+  bar.localPosition = {0, 1.12f - 0.845f};
+  bar.localScale = {0.42f, 1};
+  healthBar(bar, "VidaMob", {2.2f, 0.28f}, 0.16f, kBarOrder, {0.1f, 0.1f, 0.14f, 1}, {0.86f, 0.2f, 0.22f, 1})
+      .AddComponent<ControleVidaMob>();
   return m;
 }
 
@@ -236,65 +295,87 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
     p.parallaxEffect = l.effect;
     if (l.effect > 0.8f) {  // one moon, far away: it hardly moves
       SceneObject& moon = layer.CreateChild("Lua");
-      moon.localPosition = {-5.9f, -0.4f};
-      sprite(moon, "Dungeon/moon", {1.1f, 1.1f}, l.order + 1);
+      moon.localPosition = {-3, 5.1f};
+      sprite(moon, "Dungeon/moon", {2, 2}, l.order + 1);
     }
+    // The layers move with the view in height, so they cover it from its top down to
+    // below the lowest the floor's back edge comes on screen.
     for (int i = -6; i <= 5; ++i) {
       SceneObject& t = layer.CreateChild(std::string(l.name) + std::to_string(i + 6));
-      t.localPosition = {static_cast<float>(i) * 6, -3.5f};
-      sprite(t, l.picture, {6, 12}, l.order);
+      t.localPosition = {static_cast<float>(i) * 7.5f, 1.5f};
+      sprite(t, l.picture, {7.5f, 15}, l.order);
     }
   }
-  // The floor band and the walls that keep the fight in.
+  // The floor, drawn over the whole band the feet keep to (rows of flagstones, darker
+  // towards the back wall), its front ledge and the earth below it.
   SceneObject& floor = root.CreateChild("Chao");
   SceneObject& earth = floor.CreateChild("Terra");
-  earth.localPosition = {14, kFloorY - 11};
+  earth.localPosition = {14, kFloorY - 10.9f};
   sprite(earth, nullptr, {90, 20}, -5).color = {0.24f, 0.2f, 0.17f, 1};
-  for (int i = 0; i < 20; ++i) {
-    SceneObject& t = floor.CreateChild("ChaoTile" + std::to_string(i));
-    t.localPosition = {kLeftX - 10 + static_cast<float>(i) * 4, kFloorY - 0.5f};
-    sprite(t, "Dungeon/floor", {4, 1}, -5);
+  const int rows = static_cast<int>(kBackY - kFloorY);
+  for (int row = 0; row < rows; ++row) {
+    const float shade = 1.0f - 0.09f * static_cast<float>(row);
+    for (int i = 0; i < 20; ++i) {
+      SceneObject& t = floor.CreateChild("ChaoTile" + std::to_string(row) + "_" + std::to_string(i));
+      t.localPosition = {kLeftX - 10 + static_cast<float>(i) * 4 + (row % 2 ? 2.0f : 0.0f),
+                         kFloorY + 0.5f + static_cast<float>(row)};
+      sprite(t, "Dungeon/floor", {4, 1}, -5).color = {shade, shade, shade, 1};
+    }
   }
+  SceneObject& ledge = floor.CreateChild("ChaoBorda");
+  ledge.localPosition = {14, kFloorY - 0.45f};
+  sprite(ledge, nullptr, {90, 0.9f}, -5).color = {0.33f, 0.27f, 0.22f, 1};
+  SceneObject& foot = floor.CreateChild("RodapeParede");
+  foot.localPosition = {14, kBackY - 0.1f};
+  sprite(foot, nullptr, {90, 0.2f}, -4).color = {0.1f, 0.09f, 0.12f, 0.8f};
   for (float x : {kLeftX - 1.5f, kRightX + 1.5f}) {
     SceneObject& w = floor.CreateChild(x < 0 ? "MuroEsquerdo" : "MuroDireito");
     w.localPosition = {x, 0};
-    sprite(w, nullptr, {3, 14}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+    sprite(w, nullptr, {3, 40}, -4).color = {0.2f, 0.17f, 0.15f, 1};
   }
+  // The floor's front and back edges hold feet only; the side walls hold everything.
   struct Wall {
     const char* name;
     Vec2 at, size;
+    bool feetOnly;
   };
-  for (const Wall& w : {Wall{"Piso", {14, kFloorY - 0.5f}, {60, 1}}, Wall{"Teto", {14, kCeilingY + 0.5f}, {60, 1}},
-                        Wall{"ParedeEsquerda", {kLeftX - 0.5f, 0}, {1, 10}},
-                        Wall{"ParedeDireita", {kRightX + 0.5f, 0}, {1, 10}}}) {
+  for (const Wall& w : {Wall{"Piso", {14, kFloorY - 0.5f}, {60, 1}, true},
+                        Wall{"Teto", {14, kBackY + 0.5f}, {60, 1}, true},
+                        Wall{"ParedeEsquerda", {kLeftX - 0.5f, 0}, {1, 30}, false},
+                        Wall{"ParedeDireita", {kRightX + 0.5f, 0}, {1, 30}, false}}) {
     SceneObject& o = root.CreateChild(w.name);
     o.localPosition = w.at;
-    o.AddComponent<engine::BoxCollider2D>().size = w.size;
+    auto& c = o.AddComponent<engine::BoxCollider2D>();
+    c.size = w.size;
+    if (w.feetOnly) {
+      c.category = kEdgeLayer;
+      c.mask = kFeetLayer;
+    }
   }
 }
 
 SceneObject& buildHero(SceneObject& root) {
   SceneObject& hero = root.CreateChild("Player");
-  hero.localPosition = {0, -1};
-  sprite(hero, "Dungeon/hero_idle0", {1.4f, 1.4f}, 3);
+  hero.localPosition = {0, kFloorY + 1.6f - kHeroFeet};
+  sprite(hero, "Dungeon/hero_idle0", {kHeroSize, kHeroSize}, kFigureOrder);
+  hero.AddComponent<DepthOrder>().feetY = kHeroFeet;
   auto& anim = hero.AddComponent<engine::Animator>();
   anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
                 clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
   anim.rules = {engine::AnimationRule{"andando", "Speed", engine::AnimationRule::When::Greater, 0.01f}};
-  // Bumps from monsters die down at once: the hero walks by displacement, not by its speed.
-  floating(hero).linearDamping = 12;
-  auto& body = hero.AddComponent<engine::CircleCollider2D>();
-  body.radius = 0.4f;
-  body.density = 25;  // monsters bump into the hero rather than shove it around
+  // Monsters bump into the hero and stop there; nothing shoves it.
+  floating(hero).type = engine::BodyType::Kinematic;
+  feet(hero, kHeroFeet, kHeroFeetRadius, 1.2f);
   auto& move = hero.AddComponent<MovePlayer>();
   move.animacao = &anim;
+  hero.AddComponent<KeepOnFloor>();
 
   SceneObject& hand = hero.CreateChild("Mao1");
   hand.localPosition = {0.2f, 0};
   hand.AddComponent<PlayerAtaques>();
   SceneObject& sword = hand.CreateChild("Excalibur");
-  sword.localPosition = {0.3f, -0.1f};
-  sprite(sword, "Dungeon/sword", {1, 1}, 4);
+  sword.localPosition = {0.45f, -0.15f};
+  sprite(sword, "Dungeon/sword", {1.5f, 1.5f}, 4);
   auto& swing = sword.AddComponent<engine::Animator>();
   swing.clips = {clip("pronta", {"Dungeon/sword"}, 1, true),
                  clip("especial", {"Dungeon/sword_swing0", "Dungeon/sword_swing1", "Dungeon/sword_swing2"}, 12, false)};
@@ -308,24 +389,43 @@ SceneObject& buildHero(SceneObject& root) {
   SceneObject& hitArea = hero.CreateChild("AreaDano");
   auto& area = hitArea.AddComponent<engine::BoxCollider2D>();
   area.isTrigger = true;
-  area.size = {0.9f, 1.6f};
+  area.size = {1.0f, 1.9f};
+  area.offset = {0, -0.05f};
   hitArea.AddComponent<ControleStatus>();
   return hero;
 }
 
 void buildHealthBar(SceneObject& camera) {
+  // Top left, under the banner: 194 x 18 pixels at the view's scale.
   SceneObject& bar = camera.CreateChild("VidaHeroi");
-  bar.localPosition = {-1.56f, 3.27f};
-  healthBar(bar, "VidaHeroi", 2.1f, 30, {0.08f, 0.09f, 0.12f, 1}, {0.3f, 0.82f, 0.36f, 1}).AddComponent<ControleVida>();
+  bar.localScale = {2.4f, 1.6f};
+  bar.localPosition = {-3.98f, 10.16f - 0.845f * 1.6f};
+  healthBar(bar, "VidaHeroi", {2.1f, 0.3f}, 0.2f, kHeroBarOrder, {0.08f, 0.09f, 0.12f, 1}, {0.3f, 0.82f, 0.36f, 1})
+      .AddComponent<ControleVida>();
 }
 
-void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {
+void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, SceneObject& camera) {
   SceneObject& ui = root.CreateChild("DungeonUI");
   ui.AddComponent<engine::UiRect>().Fill();
   ui.AddComponent<DungeonKeys>();
 
-  engine::Button& back = kit::ButtonWithText(ui, "Main", {300, 62, 228, 56}, text(LabelIndex::DungeonBack), kit::kPanel, 20);
+  // Under the controls, so that they stay on top of a marker.
+  SceneObject& markers = ui.CreateChild("MonsterMarkers");
+  markers.AddComponent<engine::UiRect>().Fill();
+  auto& marking = markers.AddComponent<MonsterMarkers>();
+  marking.camera = camera.GetComponent<engine::Camera>();
+  marking.picture = engine::LoadPicture("Dungeon/marker");
+
+  engine::Button& back = kit::ButtonWithText(ui, "Main", {300, 62, 228, 56},
+                                             DungeonLanguage::Label(world, LabelIndex::DungeonBack), kit::kPanel, 20);
   back.Object().AddComponent<SceneLoader>();
+
+  SceneObject& tally = kit::Panel(ui, "KillCount", {20, 112, 150, 36}, {0.08f, 0.09f, 0.12f, 0.75f}, 10);
+  tally.GetComponent<engine::Image>()->blocksPointer = false;
+  auto& kills = kit::Label(tally, "KillCountText", {12, 0, 130, 36}, "", 20, kit::kText, engine::HAlign::Left);
+  auto& count = tally.AddComponent<KillCount>();
+  count.text = &kills;
+  count.label = LabelIndex::DungeonKills;
 
   SceneObject& base = kit::Panel(ui, "Joystick", {36, 720, 190, 190}, {0.85f, 0.87f, 0.92f, 0.28f}, 95);
   auto& stick = base.AddComponent<engine::Joystick>();
@@ -339,9 +439,9 @@ void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {
   special.AddComponent<ClickAction>().act = SpecialAttack::Fire;
   auto& shot = special.AddComponent<SpecialAttack>();
   shot.ataque = SceneObject::Create("AtaqueEspecial");
-  sprite(*shot.ataque, "Dungeon/special", {0.8f, 0.8f}, 5);
+  sprite(*shot.ataque, "Dungeon/special", {1.2f, 1.2f}, kAttackOrder);
   shot.ataque->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
-  shot.ataque->AddComponent<engine::CircleCollider2D>().radius = 0.3f;
+  shot.ataque->AddComponent<engine::CircleCollider2D>().radius = 0.4f;
   shot.ataque->AddComponent<EspecialBehaviour>();
 
   SceneObject& slot = ui.CreateChild("Skill2Slot");
@@ -358,8 +458,8 @@ void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {
     SceneObject& b = iconButton(ui, c.name, {c.x, 726, 62, 62}, kit::kPanelDark, c.picture);
     b.AddComponent<ChoiceMark>().item = c.item;
     std::string item = c.item;
-    b.AddComponent<ClickAction>().act = [item](engine::World& world) {
-      if (SceneObject* p = world.Find("Player"))
+    b.AddComponent<ClickAction>().act = [item](engine::World& w) {
+      if (SceneObject* p = w.Find("Player"))
         if (auto* e = p->GetComponent<Equipamento>()) e->Equip2Mao(item);
     };
   }
@@ -370,7 +470,7 @@ void buildControls(SceneObject& root, SceneObject& hero, SceneObject& camera) {
   equip.skill2 = slot;
   equip.skill1 = special;
   equip.skills = {skillButton("EscudoSkill", "Dungeon/shield"), skillButton("BroquelSkill", "Dungeon/buckler")};
-  equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 0.9f, false), offHandItem("Broquel", "Dungeon/buckler", 0.7f, true)};
+  equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 1.3f, false), offHandItem("Broquel", "Dungeon/buckler", 1.0f, true)};
   hero.AddComponent<EquipAtStart>();
   (void)camera;
 }
@@ -386,14 +486,13 @@ class StartOnReturn : public engine::Cloneable<StartOnReturn> {
 }  // namespace
 
 void BuildDungeonScene(engine::World& world, SceneObject& root) {
-  (void)world;
   // Monsters left alive on an earlier visit are gone with their scene.
   SpawnMobs::quantidadeMobsTela = 0;
   SpawnMobs::abatidos = 0;
 
   SceneObject& camera = root.CreateChild("Main Camera");
   auto& cam = camera.AddComponent<engine::Camera>();
-  cam.halfHeight = 5;
+  cam.halfHeight = kViewHalfHeight;
   cam.background = {0.09f, 0.08f, 0.13f, 1};
   camera.AddComponent<FollowPlayer>();
   buildHealthBar(camera);
@@ -403,10 +502,10 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   camera.GetComponent<FollowPlayer>()->player = hero;
 
   SceneObject& spawn = root.CreateChild("SpawnPoint");
-  spawn.localPosition = {9, -0.5f};
+  spawn.localPosition = {9, kFloorY + 2 - kMonsterFeet};
   spawn.AddComponent<SpawnMobs>().mobs = monsterTemplate();
 
-  buildControls(root, hero, camera);
+  buildControls(world, root, hero, camera);
   root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kDungeonMusic;
 }
 

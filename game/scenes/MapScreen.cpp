@@ -1,5 +1,6 @@
-// The island map screen: the map in a window onto the world, the four camera arrows, the
-// maximum-islands label and the way into the dungeon.
+// The island map screen: the map in a window onto the world, with the maximum-islands label
+// and the centre button in a strip above it, and the four camera arrows and the way into the
+// dungeon in a strip below it, so that no control covers a cell of the map.
 
 #include <memory>
 #include <string>
@@ -8,10 +9,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WorldWindow.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/dungeon/DungeonLanguage.h"
 #include "game/map/CadeadoClick.h"
 #include "game/map/CreateMap.h"
 #include "game/map/Direcional.h"
 #include "game/map/Ilhas.h"
+#include "game/map/MapCentre.h"
 #include "game/map/StatsManager.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -24,6 +27,8 @@ using engine::SceneObject;
 constexpr float kPixelsPerCell = 100;
 constexpr engine::Color kSea{0.13f, 0.33f, 0.52f, 1};
 constexpr int kSeaCells = 12;  // the grid reaches this many cells from the base each way
+// The holder's bands, in pixels from its top: the strip above the map, the map, the strip below.
+constexpr float kTopStripH = 56, kMapH = 420, kBottomY = kTopStripH + kMapH;
 
 // A template: a sprite of one cell with its key string.
 std::shared_ptr<SceneObject> tile(const char* name, const char* tag, const char* picture, float size = 1, int order = 0) {
@@ -58,11 +63,11 @@ void arrow(SceneObject& holder, const char* name, const char* picture, engine::R
 void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   // The world part: the sea, seen by the map's camera, with the map at the origin.
   SceneObject& view = holder.CreateChild("MapView");
-  view.AddComponent<engine::UiRect>().Fill();
+  view.AddComponent<engine::UiRect>().SetRow(kTopStripH, kMapH);
   auto& window = view.AddComponent<engine::WorldWindow>();
   SceneObject& cameraObject = view.CreateChild("Main Camera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.halfHeight = 556 / (2 * kPixelsPerCell);
+  camera.halfHeight = kMapH / (2 * kPixelsPerCell);
   camera.background = kSea;
   window.camera = &camera;
 
@@ -87,8 +92,8 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
                     island("IlhaAgua", "agua", "Map/island_water")};
   map.tiposObjetos = {tile("Arvore", "arvore", "Map/tree", 0.55f, 1), tile("Pedra", "pedra", "Map/rock", 0.45f, 1)};
 
-  // The UI over it: the maximum-islands label, the arrows and the dungeon's door.
-  SceneObject& top = kit::Panel(holder, "MapTopBar", {12, 10, 250, 44}, kit::kPanelDark, 12);
+  // Above the map: the maximum-islands label and the centre button.
+  SceneObject& top = kit::Panel(holder, "MapTopBar", {12, 6, 250, 44}, kit::kPanelDark, 12);
   ctx.labels.Bind(kit::Label(top, "QtdIlhasMaxCaption", {12, 0, 170, 44}, "", 20, kit::kTextDim, engine::HAlign::Left),
                   LabelIndex::MapMaxIslands);
   auto& count = kit::Label(top, "QtdIlhasMax", {180, 0, 60, 44}, "", 24, kit::kAccent, engine::HAlign::Right);
@@ -96,12 +101,21 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& stats = holder.AddComponent<StatsManager>();
   stats.qtdIlhasMax = &count;
 
-  arrow(holder, "SetaCima", "Map/arrow_up", {242, 66, 56, 56});
-  arrow(holder, "SetaBaixo", "Map/arrow_down", {242, 412, 56, 56});
-  arrow(holder, "SetaEsquerdo", "Map/arrow_left", {12, 240, 56, 56});
-  arrow(holder, "SetaDireito", "Map/arrow_right", {472, 240, 56, 56});
+  engine::Button& centre = kit::ButtonWithText(holder, "MapCentreButton", {348, 6, 180, 44}, "", kit::kButton, 20);
+  auto& centring = centre.Object().AddComponent<MapCentre>();
+  centring.mainCamera = cameraObject;
+  ctx.labels.Bind(*kit::Caption(centre), LabelIndex::MapCentre);
 
-  engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, 480, 228, 64}, "", kit::kAccent, 26);
+  // Below the map: the arrows, as a pad, and the dungeon's door.
+  const float padY = kBottomY + 12;
+  arrow(holder, "SetaEsquerdo", "Map/arrow_left", {12, padY, 56, 56});
+  arrow(holder, "SetaCima", "Map/arrow_up", {76, padY, 56, 56});
+  arrow(holder, "SetaBaixo", "Map/arrow_down", {140, padY, 56, 56});
+  arrow(holder, "SetaDireito", "Map/arrow_right", {204, padY, 56, 56});
+
+  engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, padY - 2, 228, 60}, "", kit::kAccent, 26);
   explore.Object().AddComponent<SceneLoader>();
   ctx.labels.Bind(*kit::Caption(explore), LabelIndex::MapExplore);
+  // The dungeon speaks the language the player chose here, kept as a device setting.
+  ctx.root.CreateChild("DungeonLanguage").AddComponent<RememberLanguage>();
 }

@@ -82,7 +82,7 @@ TEST(ShippedArt, EveryMapAndDungeonPictureIsThere) {
         "Dungeon/hero_idle1", "Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3",
         "Dungeon/sword", "Dungeon/sword_swing0", "Dungeon/sword_swing1", "Dungeon/sword_swing2", "Dungeon/shield",
         "Dungeon/buckler", "Dungeon/monster0", "Dungeon/monster1", "Dungeon/special", "Dungeon/bone",
-        "Dungeon/bg_far", "Dungeon/bg_near", "Dungeon/floor", "Dungeon/moon", "Dungeon/icon_special"})
+        "Dungeon/bg_far", "Dungeon/bg_near", "Dungeon/floor", "Dungeon/moon", "Dungeon/icon_special", "Dungeon/marker"})
     EXPECT_NE(engine::LoadPicture(path), nullptr) << path;
 }
 

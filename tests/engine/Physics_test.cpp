@@ -63,6 +63,32 @@ TEST(Physics, FallingBoxLandsOnTheGround) {
   EXPECT_EQ(hits.lastOther, "Ground");
 }
 
+TEST(Physics, LayersDecideWhatMeets) {
+  struct Case {
+    uint16_t category, mask;
+    bool lands;
+  };
+  // The ground takes only category 2; a box of category 2 lands, others fall through,
+  // and a box whose own mask leaves the ground out falls through too.
+  for (const Case& c : {Case{2, 0xFFFF, true}, Case{1, 0xFFFF, false}, Case{2, 1, false}}) {
+    engine::World w;
+    SceneObject& ground = w.CreateObject("Ground");
+    auto& floor = ground.AddComponent<BoxCollider2D>();
+    floor.size = {20, 1};
+    floor.category = 4;
+    floor.mask = 2;
+    SceneObject& box = Body(w, "Box", {0, 3}, BodyType::Dynamic);
+    box.GetComponent<BoxCollider2D>()->category = c.category;
+    box.GetComponent<BoxCollider2D>()->mask = c.mask;
+    w.Advance(2);
+    if (c.lands) {
+      EXPECT_NEAR(box.Position().y, 1.0f, 0.03f) << c.category << "/" << c.mask;
+    } else {
+      EXPECT_LT(box.Position().y, -5.0f) << c.category << "/" << c.mask;
+    }
+  }
+}
+
 TEST(Physics, VelocityGravityScaleAngularVelocityAndForce) {
   engine::World w;
   SceneObject& a = Body(w, "Cruiser", {0, 0}, BodyType::Dynamic);

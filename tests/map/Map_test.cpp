@@ -6,13 +6,16 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/map/CadeadoClick.h"
 #include "game/map/CreateMap.h"
 #include "game/map/Direcional.h"
 #include "game/map/Ilhas.h"
 #include "game/map/StatsManager.h"
 #include "tests/support/GameFixture.h"
+#include "tests/views/MainSceneFixture.h"
 
 namespace {
 
@@ -189,6 +192,80 @@ TEST_F(MapStats, LabelShowsTheMaximumIslandsWhenItStarts) {
   stats().quantidadeIlhasMax = 9;
   game.world.Step(1.0 / 60);
   EXPECT_EQ(label.text, "7") << "written once";
+}
+
+
+TEST(Map, ATapPansOneCellAndAShortHoldFinishesTheCell) {
+  struct Case {
+    const char* name;
+    Vec2 way;
+  };
+  for (const Case& c : {Case{"SetaDireito", {1, 0}}, Case{"SetaEsquerdo", {-1, 0}}, Case{"SetaCima", {0, 1}},
+                        Case{"SetaBaixo", {0, -1}}})
+    for (double held : {0.0, 0.1, 0.2}) {
+      engine::World w;
+      SceneObject& cam = w.CreateObject("Main Camera");
+      SceneObject& arrow = w.CreateObject(c.name);
+      arrow.AddComponent<engine::Image>();
+      arrow.AddComponent<Direcional>();
+      w.Step(1.0 / 60);
+      w.PointerDown(arrow);
+      if (held > 0) w.Advance(held);
+      w.PointerUp(arrow);
+      w.Advance(1);
+      EXPECT_NEAR(cam.Position().x, c.way.x, 1e-4f) << c.name << " held " << held;
+      EXPECT_NEAR(cam.Position().y, c.way.y, 1e-4f) << c.name << " held " << held;
+      // A second tap pans the next cell.
+      w.PointerDown(arrow);
+      w.PointerUp(arrow);
+      w.Advance(1);
+      EXPECT_NEAR(engine::Length(cam.Position()), 2.0f, 1e-4f) << c.name << " held " << held;
+    }
+}
+
+class MapScreen : public MainSceneFixture {
+ protected:
+  void Open() {
+    Start();
+    Click("TabMap");
+    world.Step(0.25);
+    engine::ComputeLayout(world, {0, 0, 540, 960});
+  }
+  engine::Rect RectOf(const char* name) { return Find(name).GetComponent<engine::UiRect>()->rect; }
+};
+
+TEST_F(MapScreen, NoControlCoversACellOfTheMap) {
+  Open();
+  const engine::Rect map = RectOf("MapView");
+  EXPECT_GE(map.w, 540.0f);
+  EXPECT_GE(map.h, 400.0f) << "the map keeps most of the screen";
+  for (const char* name : {"SetaCimaFundo", "SetaBaixoFundo", "SetaEsquerdoFundo", "SetaDireitoFundo",
+                           "MapCentreButton", "Explore", "MapTopBar"}) {
+    const engine::Rect r = RectOf(name);
+    EXPECT_GT(r.w, 0.0f) << name;
+    const bool overlap = r.x < map.x + map.w && map.x < r.x + r.w && r.y < map.y + map.h && map.y < r.y + r.h;
+    EXPECT_FALSE(overlap) << name << " covers part of the map";
+  }
+}
+
+TEST_F(MapScreen, TheCentreButtonBringsTheCameraBackOverTheBase) {
+  Open();
+  SceneObject* cam = Find("MapView").FindInTree("Main Camera");
+  ASSERT_NE(cam, nullptr);
+  const Vec2 base = Find("basePermanente").Position();
+  SceneObject& right = Find("SetaDireito");
+  world.PointerDown(right);
+  world.Advance(1.5);
+  world.PointerUp(right);
+  SceneObject& up = Find("SetaCima");
+  world.PointerDown(up);
+  world.PointerUp(up);  // a tap, still panning when the centre button is clicked
+  world.Step(1.0 / 60);
+  EXPECT_GT(engine::Distance(cam->Position(), base), 5.0f);
+  Click("MapCentreButton");
+  world.Advance(1);
+  EXPECT_EQ(cam->Position(), base);
+  EXPECT_EQ(Text("MapCentreButtonText"), "Centre");
 }
 
 }  // namespace

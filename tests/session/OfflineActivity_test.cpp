@@ -156,3 +156,16 @@ TEST_F(OfflineActivity, NoUnitMadeStillClearsTheActionAndReportsZero) {
   EXPECT_EQ(bronzeBars(), 0);
   EXPECT_NE(summary.find("0 Bronze Bar  Exp: 0"), std::string::npos) << summary;
 }
+
+// A stored action may name any grade up to the 32-bit bound: its time, level term and the
+// grade below are taken in 64 bits (they overflowed), and refining still needs that grade.
+TEST_F(OfflineActivity, RefiningToTheTopGradeIsDefinedAndNeedsTheGradeBelow) {
+  stats().offlineTime = 100;
+  stats().offlineEfficiency = 100;
+  inventario().addItem("Bronze Dagger +2147483646", 4, "E0", "Equipamento", 2147483646);
+  inventario().addItem("Bronze Dagger", 9, "E0", "Equipamento", 0);
+  LeftAgo(36000, "Bronze Dagger +2147483647");
+  DefinicoesGerais::AtividadeOffline();
+  EXPECT_EQ(inventario().qtdItem("Bronze Dagger"), 9) << "not the grade below";
+  EXPECT_LE(inventario().qtdItem("Bronze Dagger +2147483646"), 4);
+}

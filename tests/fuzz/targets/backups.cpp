@@ -10,6 +10,7 @@
 #include "engine/storage/StoreTables.h"
 #include "game/scenes/GameScenes.h"
 #include "game/session/Backups.h"
+#include "game/state/KeepAside.h"
 #include "game/state/SaveText.h"
 #include "tests/fuzz/Harness.h"
 
@@ -25,6 +26,7 @@ std::map<std::string, engine::PrefValue> Keys(const engine::PrefStore& store) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string row(fuzz::Text(data, size));
+  SetKeepAsideSink([](std::string_view, std::string_view) {});  // kept texts are not written out
   engine::SqliteOpenError error;
   auto store = engine::TryOpenSqliteStore(":memory:", engine::SqliteSync::Normal, &error);
   if (!store) fuzz::Finding("no SQLite store in memory: " + error.message);

@@ -9,5 +9,6 @@ void RegisterGameCommands() {
   RegisterServicesCommands();
   RegisterMiningCommands();
   RegisterDungeonCommands();
+  RegisterHistoryCommands();
   RegisterSoundCommands();
 }

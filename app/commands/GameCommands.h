@@ -12,4 +12,5 @@ void RegisterSmithyCommands();    // SmithyCommands.cpp
 void RegisterServicesCommands();
 void RegisterMiningCommands();    // MiningCommands.cpp
 void RegisterDungeonCommands();   // DungeonCommands.cpp
+void RegisterHistoryCommands();   // HistoryCommands.cpp
 void RegisterSoundCommands();     // SoundCommands.cpp

@@ -83,7 +83,8 @@ void Driver::Press(SceneObject& control) {
   const Vec2 at = middle(control);
   // A pointer there presses what is on top: a control covered by another (or by a picture
   // that stops the pointer) cannot be pressed, as a player could not.
-  if (control.GetComponent<UiRect>()) {
+  if (const auto* box = control.GetComponent<UiRect>()) {
+    if (!box->clip.Contains(at)) throw CommandError(Quoted(control.Path()) + " is scrolled out of view there");
     const Hit hit = hitAt(world_, at);
     if (hit.top && hit.target != &control) {
       SceneObject* cover = hit.target ? hit.target : hit.top;

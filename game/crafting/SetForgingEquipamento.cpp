@@ -38,7 +38,7 @@ void SetForgingEquipamento::Pick() {
                      .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(piece->GetGold())),
                      .time = descricao::Tempo(DefinicoesGerais::TempoDeAcao(piece->GetTempoFabricacao())) + "s",
                      .req = piece->GetRequisitos(),
-                     .missing = materiais::Shortfall(materiais::Of(*piece))});
+                     .missing = materiais::Reply(materiais::Of(*piece))});
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->ForgingEquipamento();

@@ -51,7 +51,7 @@ void SetSmithing::Pick() {
                      .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(bar->GetGold())),
                      .time = descricao::Tempo(DefinicoesGerais::TempoDeAcao(bar->GetTempoFabricacao())) + "s",
                      .req = bar->GetRequisitos(),
-                     .missing = materiais::Shortfall(materiais::Of(*bar))});
+                     .missing = materiais::Reply(materiais::Of(*bar))});
 
   PlayerStats::stats->oQueEstavaMinerando = code;
   if (Player* p = Player::instance.Get()) p->Smithing();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/MiningFeed.h"
+#include "game/views/FloatingGains.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
@@ -164,6 +165,7 @@ void ManageActions::OnUpdate() {
   if (autoSell) stats.SetGold(static_cast<uint64_t>(gps));
   stats.SetTotalMineriosMinerados(amount);
   stats.IncreseExp(eps, "mining");
+  FloatingGains::Show(Object(), autoSell && gps > 0 ? static_cast<uint64_t>(gps) : 0, eps > 0 ? static_cast<uint64_t>(eps) : 0);
   if (engine::TextBase* t = qtdRemainingTxt.Get()) t->text = std::to_string(oreRemaining);
 
   if (oreRemaining <= 0) {

@@ -12,6 +12,9 @@
 #include "game/scenes/Screens.h"
 #include "game/views/EscreverEstatisticas.h"
 #include "game/views/EscreverInventario.h"
+#include "game/views/IncomePlot.h"
+#include "game/session/IncomeRecorder.h"
+#include "game/session/Player.h"
 
 namespace {
 
@@ -68,6 +71,39 @@ Text& column(SceneObject& row, const char* name, float x) {
   r.anchorMax.y = 1;
   r.offsetMax.y = 0;
   return t;
+}
+
+// The income plot under the totals: its title, the bars, and a legend of their colours.
+void buildIncomePlot(ScreenContext& ctx, SceneObject& panel, float y) {
+  constexpr float kW = 500;
+  ctx.labels.Bind(kit::Label(panel, "IncomeTitle", {12, y, 280, 24}, "", 17, kit::kAccent, HAlign::Left),
+                  LabelIndex::IncomeTitle)
+      .bold = true;
+  SceneObject& box = panel.CreateChild("IncomePlot");
+  box.AddComponent<engine::UiRect>().SetBox(12, y, kW, 26 + IncomePlot::kBarsHeight);
+  auto& plot = box.AddComponent<IncomePlot>();
+  plot.Build(kW);
+  ctx.labels.Bind(*plot.EmptyLabel(), LabelIndex::IncomeEmpty);
+  if (auto* recorder = ctx.player.Object().GetComponent<IncomeRecorder>()) recorder->plot = &plot;
+
+  const struct {
+    const char* name;
+    int label;
+    engine::Color color;
+  } keys[] = {{"IncomeKeyGold", LabelIndex::IncomeGold, {0.98f, 0.78f, 0.22f, 1}},
+              {"IncomeKeyXp", LabelIndex::IncomeXp, {0.38f, 0.70f, 0.98f, 1}},
+              {"IncomeKeyAway", LabelIndex::IncomeAway, {0.50f, 0.44f, 0.70f, 1}}};
+  const float ky = y + 26 + IncomePlot::kBarsHeight + 3;
+  float kx = 12;
+  for (const auto& k : keys) {
+    kit::Panel(panel, std::string(k.name) + "Swatch", {kx, ky + 5, 12, 12}, k.color, 3)
+        .GetComponent<engine::Image>()
+        ->blocksPointer = false;
+    Text& t = kit::Label(panel, k.name, {kx + 16, ky, 148, 22}, "", 15, kit::kTextDim, HAlign::Left);
+    t.wrap = false;
+    ctx.labels.Bind(t, k.label);
+    kx += 168;
+  }
 }
 
 }  // namespace
@@ -135,16 +171,17 @@ void BuildStatisticsScreen(ScreenContext& ctx, SceneObject& holder) {
       {"TotalMinig", LabelIndex::StatsMiningLevels, view.totalMinig},
       {"TotalSmithing", LabelIndex::StatsSmithingLevels, view.totalSmithing},
   };
-  float y = 64;
-  for (size_t i = 0; i < std::size(rows); ++i, y += 58) {
-    SceneObject& line = kit::Panel(panel, std::string(rows[i].name) + "Row", {12, y, 500, 52},
+  float y = 56;
+  for (size_t i = 0; i < std::size(rows); ++i, y += 43) {
+    SceneObject& line = kit::Panel(panel, std::string(rows[i].name) + "Row", {12, y, 500, 40},
                                    i % 2 ? kit::kPanel : kit::kPanelDark, 10);
-    ctx.labels.Bind(kit::Label(line, std::string(rows[i].name) + "Caption", {14, 0, 330, 52}, "", 19, kit::kTextDim,
+    ctx.labels.Bind(kit::Label(line, std::string(rows[i].name) + "Caption", {14, 0, 330, 40}, "", 18, kit::kTextDim,
                                HAlign::Left),
                     rows[i].label);
-    Text& value = kit::Label(line, rows[i].name, {340, 0, 146, 52}, "0", 24, kit::kText, HAlign::Right);
+    Text& value = kit::Label(line, rows[i].name, {340, 0, 146, 40}, "0", 22, kit::kText, HAlign::Right);
     value.bold = true;
     value.wrap = false;
     rows[i].field = &value;
   }
+  buildIncomePlot(ctx, panel, y + 4);
 }

@@ -328,10 +328,14 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
   SceneObject& foot = floor.CreateChild("RodapeParede");
   foot.localPosition = {14, kBackY - 0.1f};
   sprite(foot, nullptr, {90, 0.2f}, -4).color = {0.1f, 0.09f, 0.12f, 0.8f};
-  for (float x : {kLeftX - 1.5f, kRightX + 1.5f}) {
+  // Past the side walls there is only wall, as far as the view reaches.
+  for (float x : {kLeftX - 10, kRightX + 10}) {
     SceneObject& w = floor.CreateChild(x < 0 ? "MuroEsquerdo" : "MuroDireito");
     w.localPosition = {x, 0};
-    sprite(w, nullptr, {3, 40}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+    sprite(w, nullptr, {20, 40}, -4).color = {0.2f, 0.17f, 0.15f, 1};
+    SceneObject& edge = w.CreateChild("Aresta");
+    edge.localPosition = {x < 0 ? 9.85f : -9.85f, 0};
+    sprite(edge, nullptr, {0.3f, 40}, -3).color = {0.11f, 0.13f, 0.19f, 1};
   }
   // The floor's front and back edges hold feet only; the side walls hold everything.
   struct Wall {

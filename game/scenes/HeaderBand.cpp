@@ -3,6 +3,7 @@
 
 #include "engine/platform/Resources.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/mining/GoldRateText.h"
 #include "game/mining/MiningTopPanelInfController.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -58,9 +59,13 @@ void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
   band.AddComponent<engine::Image>().color = kit::kPanelDark;
 
   icon(band, "GoldIcon", "Ui/coin", {10, 25, 40, 40});
-  engine::Text& gold = kit::Label(band, "GoldText", {56, 20, 104, 50}, "0", 28, kit::kText, engine::HAlign::Left);
+  engine::Text& gold = kit::Label(band, "GoldText", {56, 12, 108, 44}, "0", 28, kit::kText, engine::HAlign::Left);
   gold.bold = true;
   gold.wrap = false;
+  engine::Text& rate =
+      kit::Label(band, "GoldRateText", {56, 56, 108, 24}, "", 16, {1.0f, 0.82f, 0.25f, 1}, engine::HAlign::Left);
+  rate.wrap = false;
+  band.AddComponent<GoldRateText>().text = &rate;
 
   const Skill mining = skillBlock(band, "Mining", 168, 146, LabelIndex::HeaderMiningLevel, kMiningBlue, ctx.labels);
   const Skill smithing =

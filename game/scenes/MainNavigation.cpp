@@ -77,6 +77,9 @@ void MainNavigation::Back() {
     for (size_t i = layer->ChildCount(); i-- > 0;) {
       engine::SceneObject* top = layer->Child(i);
       if (!top->Shown() || top->PendingDestroy()) continue;
+      // Layers that let the pointer through (rising gains, a passing popup) are no panel.
+      const auto* image = top->GetComponent<engine::Image>();
+      if (!image || !image->blocksPointer) continue;
       // A panel that knows how to close itself (a confirmation cancels) answers "Dismiss".
       if (top->Broadcast("Dismiss") == 0) top->SetShown(false);
       return;

@@ -11,6 +11,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/Translator.h"
+#include "game/mining/GoldRateText.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
@@ -21,9 +22,11 @@
 #include "game/scenes/MainNavigation.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/session/ActionStop.h"
 #include "game/session/AutoSave.h"
 #include "game/session/SaveStatus.h"
 #include "game/session/AutoSellSwitch.h"
+#include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ActionCaption.h"
@@ -45,13 +48,18 @@ constexpr float kSubTabH = 52;
 
 void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = kit::Panel(canvas, "ActionPanel", {8, kActionY + 4, 524, kActionH - 8}, kit::kPanel);
+  player.actionBar = panel;
   // Not bound to the label table: the caption says what runs, in the language in use.
   auto& caption = panel.AddComponent<ActionCaption>();
-  caption.caption = &kit::Label(panel, "CurrentActionText", {16, 6, 492, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
+  caption.caption = &kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
   caption.captionColor = kit::kTextDim;
-  engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 492, 32}, "", 26, kit::kText, engine::HAlign::Left);
+  engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left);
   name.bold = true;
   caption.name = &name;
+  engine::Button& stop = kit::ButtonWithText(panel, "ActionStopButton", {424, 8, 88, 46}, "", kit::kButton, 20);
+  labels.Bind(*kit::Caption(stop), LabelIndex::ActionStop);
+  stop.Object().AddComponent<ActionStop>();
+  stop.Object().SetShown(false);
 
   SceneObject& back = kit::Panel(panel, "ProgressBarBack", {16, 64, 330, 28}, kit::kPanelDark, 8);
   SceneObject& fill = kit::Panel(back, "ProgressBar", {0, 0, 330, 28}, kit::kAccent, 8);
@@ -156,6 +164,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   auto& stats = playerObject.AddComponent<PlayerStats>();
   Player& player = playerObject.AddComponent<Player>();
   playerObject.AddComponent<AutoSave>();
+  playerObject.AddComponent<IncomeRecorder>();
 
   SceneObject& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<engine::UiRect>().Fill();
@@ -241,6 +250,8 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   };
 
   BuildOverlays(ctx);
+  BuildFeedbackOverlays(ctx);
+  if (auto* rate = header.GetComponent<GoldRateText>()) rate->deposits = mining;
   BuildSavePanel(ctx);
   overlays.MoveToLast();
   // Inactive until the start has restored the game.

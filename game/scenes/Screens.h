@@ -25,6 +25,8 @@ void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     //
 
 /// Overlays that sit over every band (the "Overlays" layer, after the screens).
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp
+/// Gains rising where they were earned, the level-up popup (FeedbackOverlays.cpp).
+void BuildFeedbackOverlays(ScreenContext& ctx);
 
 /// The saved game's panel (copy, paste, backups), over every band, opened from the settings.
 void BuildSavePanel(ScreenContext& ctx);  // SaveScreen.cpp

@@ -67,8 +67,8 @@ void askToDelete(engine::World& world, engine::Ref<DeleteSave> deleter) {
         const size_t backups = Backups::List(world).size();
         if (backups == 0) return erase();
         ConfirmPanel::Ask(
-            label(LabelIndex::DeleteBackupsQuestion) + " " + std::to_string(backups) + " " +
-                label(LabelIndex::DeleteBackupsCount),
+            label(LabelIndex::DeleteBackupsQuestion) + "\n\n" + label(LabelIndex::DeleteBackupsCount) + " " +
+                std::to_string(backups),
             [&world, erase] {
               Backups::Clear(world);
               erase();

@@ -18,6 +18,7 @@
 #include "game/views/ActionCaption.h"
 #include "game/views/AddBtnToggle.h"
 #include "game/views/ControlInfField.h"
+#include "game/views/FloatingGains.h"
 #include "game/views/StatusPanelControle.h"
 
 engine::Ref<Player> Player::instance;
@@ -61,6 +62,7 @@ void Player::RemapRefs(const engine::CloneMap& map) {
   progressBar.Remap(map);
   loading.Remap(map);
   startPanel.Remap(map);
+  actionBar.Remap(map);
   for (auto& o : activateOnStart) o.Remap(map);
 }
 
@@ -85,8 +87,10 @@ void Player::LoadOffline() {
   // The switch takes the stored value; a game stored without one keeps the switch's, so
   // that the switch and the offline selling agree either way.
   stats.autoSell = autoSell;
-  // A fresh game has no moment of leaving: nothing of time away to tell about.
-  const bool stored = !GetWorld().Store().GetString("jsonStats", "").empty();
+  // A fresh game (or a stored record without the moment it was left) has no moment of
+  // leaving: nothing of time away to tell about.
+  const bool stored =
+      GetWorld().Store().GetString("jsonStats", "").find("\"whenGotOfflineString\"") != std::string::npos;
   stats.Load();
   autoSell = stats.autoSell;
   const std::string left = stats.oQueEstavaMinerando;
@@ -171,6 +175,19 @@ void Player::ClearCurrentAction() {
   ActionCaption::Cleared();
 }
 
+void Player::StopAction() {
+  if (!smithing && !forging && !refining) return;
+  std::string what = currentAction;
+  if (const AtributosItens* bar = DefinicoesItens::barras().find(currentAction))
+    what = bar->GetNome();
+  else if (const AtributosItens* piece = DefinicoesItens::equipamentos().find(currentAction))
+    what = piece->GetNome();
+  ClearCurrentAction();
+  PlayerStats::stats->oQueEstavaMinerando = "";
+  if (UiTranslator* t = UiTranslator::translator.Get())
+    ControlInfField::Post(t->GetMessage(LabelIndex::FeedActionStopped) + " " + what);
+}
+
 void Player::ResetAction(float f) {
   baseTimeAction = f;
   StartTimer();
@@ -196,16 +213,28 @@ void Player::OnUpdate() {
     timeFromLastAction = now;
     porcentagemAcao = 0;
     if (smithing) {
-      if (DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Barra").quantidade == 0) smithing = false;
+      const auto made = DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Barra");
+      if (made.quantidade == 0) smithing = false;
+      ShowGains(made.quantidade, made.gold, made.exp);
     } else if (forging) {
-      if (DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Equipamento").quantidade == 0) forging = false;
+      const auto made = DefinicoesGerais::ItensForjadas(currentAction, autoSell, "Equipamento");
+      if (made.quantidade == 0) forging = false;
+      ShowGains(made.quantidade, made.gold, made.exp);
     } else if (refining && !iCode.empty() && iMelhoria > 0) {
-      if (DefinicoesGerais::QuantidadeItensRefinados(iCode, iMelhoria, autoSell, "Equipamento").quantidade == 0)
-        refining = false;
+      const auto made = DefinicoesGerais::QuantidadeItensRefinados(iCode, iMelhoria, autoSell, "Equipamento");
+      if (made.quantidade == 0) refining = false;
+      ShowGains(made.quantidade, made.gold, made.exp);
     }
     if (!smithing && !forging && !refining) ActionCaption::Stopped();  // its materials ran out
   }
   EncherBarraPorcentagemAcao();
+}
+
+void Player::ShowGains(int64_t units, int64_t gold, int64_t exp) {
+  engine::SceneObject* bar = actionBar.Get();
+  if (!bar || units <= 0) return;
+  FloatingGains::Show(*bar, autoSell && gold > 0 ? static_cast<uint64_t>(gold) : 0,
+                      exp > 0 ? static_cast<uint64_t>(exp) : 0);
 }
 
 void Player::EncherBarraPorcentagemAcao() {

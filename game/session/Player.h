@@ -27,6 +27,8 @@ class Player : public engine::Cloneable<Player> {
   engine::Ref<engine::Image> progressBar;
   engine::Ref<engine::TextBase> loading;
   engine::ObjectRef startPanel;
+  /// The action bar, where a finished unit's gains rise.
+  engine::ObjectRef actionBar;
   /// Parts of the screen kept inactive until the start has restored the game.
   std::vector<engine::ObjectRef> activateOnStart;
 
@@ -63,6 +65,9 @@ class Player : public engine::Cloneable<Player> {
   /// Refines what the refining row on obj carries (its itemCode and melhoria).
   void RefiningEquipamento(engine::SceneObject& obj);
   void ClearCurrentAction();
+  /// The stop on the action bar: the action ends as a reset ends it (no flag, no action,
+  /// nothing stored as running), and the feed says what stopped.
+  void StopAction();
   void ResetAction(float f);
   void ToogleActionPanel(bool value) { actionPanel = value; }
   void AutoSellToogle();
@@ -93,6 +98,8 @@ class Player : public engine::Cloneable<Player> {
  private:
   void StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
   void StartTimer();
+  /// A finished unit's gold (when sold) and experience rise over the action bar.
+  void ShowGains(int64_t units, int64_t gold, int64_t exp);
   /// Every session field back at its start value (a deleted game).
   void ResetSession();
   /// The crafting action's time-away result, told in the feed.

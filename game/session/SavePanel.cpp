@@ -133,8 +133,8 @@ void SavePanel::Refresh() {
     if (engine::SceneObject* what = row->FindChild("BackupWhat"))
       if (auto* t = what->GetComponent<engine::TextBase>())
         t->text = label(LabelIndex::Gold) + " " + DefinicoesGerais::FromatNumberToString(b.gold) + "  ·  " +
-                  label(LabelIndex::MiningLevel) + " " + std::to_string(b.miningLvl) + "  ·  " +
-                  label(LabelIndex::SmithingLevel) + " " + std::to_string(b.smithingLvl);
+                  label(LabelIndex::HeaderMiningLevel) + " " + std::to_string(b.miningLvl) + "  ·  " +
+                  label(LabelIndex::HeaderSmithingLevel) + " " + std::to_string(b.smithingLvl);
   }
 }
 

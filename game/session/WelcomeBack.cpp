@@ -9,6 +9,7 @@
 #include "game/l10n/UiTranslator.h"
 #include "game/mining/ManageActionBoxes.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
@@ -50,6 +51,7 @@ void WelcomeBack::OnDestroy() {
 }
 
 void WelcomeBack::Before() {
+  IncomeRecorder::AwayBegins();
   Snapshot& s = before();
   s = {};
   s.held = heldNow();
@@ -61,6 +63,7 @@ void WelcomeBack::Before() {
 }
 
 bool WelcomeBack::After(int32_t awaySeconds, bool withDeposits) {
+  IncomeRecorder::AwayEnds(awaySeconds);
   WelcomeBack* panel = instance.Get();
   return panel && panel->Fill(awaySeconds, withDeposits);
 }
@@ -133,16 +136,27 @@ bool WelcomeBack::Fill(int32_t awaySeconds, bool withDeposits) {
 }
 
 void WelcomeBack::FitCard(engine::TextBase& text, bool deposits) {
-  // The card holds what it says: the lines below the title (and the deposits' rows when
-  // shown), the button under them, centred on the screen.
+  // The card holds what it says: the time away (two lines more with the cap's hint), the
+  // deposits' rows when shown, the lines of what happened, the button under them, centred
+  // on the screen.
   engine::SceneObject* card = text.Object().Parent();
   engine::UiRect* box = text.Object().GetComponent<engine::UiRect>();
   if (!card || !box) return;
-  const size_t count = static_cast<size_t>(std::count(text.text.begin(), text.text.end(), '\n')) + 1;
   const float lineH = text.fontSize * 1.3f;
-  const float top = deposits ? kDetailsTopWithRows : kDetailsTop;
-  // Long lines wrap: room for one more line a few lines.
+  float top = kAwayTop;
+  if (engine::TextBase* t = away.Get())
+    if (auto* r = t->Object().GetComponent<engine::UiRect>()) {
+      const float h = t->text.find('\n') == std::string::npos ? 48 : 72;
+      r->SetBox(20, top, 440, h);
+      top += h + 6;
+    }
+  if (engine::SceneObject* rows = depositRows.Get(); rows && deposits) {
+    if (auto* r = rows->GetComponent<engine::UiRect>()) r->SetBox(0, top, 480, kRowsH);
+    top += kRowsH + 6;
+  }
+  const size_t count = static_cast<size_t>(std::count(text.text.begin(), text.text.end(), '\n')) + 1;
   const float most = 960 - 40 - top - 16 - 60 - 24;  // the card stays on the screen
+  // Long lines wrap: room for one more line a few lines.
   const float height = std::min(most, lineH * static_cast<float>(count + (count + 2) / 3));
   box->SetBox(24, top, 432, height);
   const float buttonY = top + height + 16;

@@ -44,5 +44,5 @@ class WelcomeBack : public engine::Cloneable<WelcomeBack> {
   bool Fill(int32_t awaySeconds, bool withDeposits);
   /// Sizes the card to its lines (details sit under the deposits' rows when they show).
   void FitCard(engine::TextBase& details, bool deposits);
-  static constexpr float kDetailsTop = 116, kDetailsTopWithRows = 330;
+  static constexpr float kAwayTop = 62, kRowsH = 208;
 };

@@ -74,11 +74,8 @@ void ActionCaption::Started(Kind kind, const std::string& code, int32_t grade) {
   c->running_ = {true, kind, code, grade};
   c->stopped_ = {};
   // What the action lacks is told at once, not after a whole unit's time.
-  if (const std::string shortfall = lacking(kind, code, grade); !shortfall.empty()) {
-    ControlInfField::Post(shortfall);
-    if (const AtributosItens* item = kind == Kind::Refining ? nullptr : made(kind, code))
-      if (const std::string why = materiais::SoldByDeposits(materiais::Of(*item)); !why.empty()) ControlInfField::Post(why);
-  }
+  // (Why, when the deposits sell the ore, is the pick's reply in its description panel.)
+  if (const std::string shortfall = lacking(kind, code, grade); !shortfall.empty()) ControlInfField::Post(shortfall);
   c->Render();
 }
 

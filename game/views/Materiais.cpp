@@ -72,4 +72,10 @@ std::string SoldByDeposits(const std::vector<Material>& list) {
   return t->GetMessage(LabelIndex::SoldByDepositsStart) + " " + sold + " " + t->GetMessage(LabelIndex::SoldByDepositsEnd);
 }
 
+std::string Reply(const std::vector<Material>& list) {
+  std::string out = Shortfall(list);
+  if (const std::string why = SoldByDeposits(list); !why.empty()) out += ". " + why;
+  return out;
+}
+
 }  // namespace materiais

@@ -35,5 +35,7 @@ std::string Shortfall(const std::vector<Material>& list);
 /// auto-sell on), what to do to keep it ("Your deposits sell Copper as they mine it: ...");
 /// "" otherwise.
 std::string SoldByDeposits(const std::vector<Material>& list);
+/// Shortfall, then (when it applies) SoldByDeposits: what a pick says is missing.
+std::string Reply(const std::vector<Material>& list);
 
 }  // namespace materiais

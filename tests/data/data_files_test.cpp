@@ -1,6 +1,7 @@
 // The three data files shipped in assets/data: the ore names, the message table and the label
 // table. The catalogue, the translators and every composed text read them, so a broken file
 // breaks the game at start; these checks catch it at build time.
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -211,3 +212,18 @@ TEST(LabelIndex, StartPanelNamesReadTheirTexts) {
 }
 
 }  // namespace
+
+// The Portuguese screens speak Portuguese: the words the saved game's panel used to borrow
+// ("save", "backup") have Portuguese ones ("jogo salvo", "cópia de segurança").
+TEST(LabelsFile, PortugueseTextsBorrowNoEnglishWordsForTheSavedGame) {
+  for (const char* file : {"labels.json", "messages.json"}) {
+    const json root = ReadDataFile(file);
+    const json& data = RootArray(root, "data");
+    for (size_t i = 0; i < data.size(); ++i) {
+      std::string pt = data.at(i).at("pt_br").get<std::string>();
+      for (char& c : pt) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const char* word : {"save", "backup"})
+        EXPECT_EQ(pt.find(word), std::string::npos) << file << " " << i << ": " << data.at(i).at("pt_br");
+    }
+  }
+}

@@ -1,7 +1,10 @@
 // What the mining screen tells a new player: one ore description at a time, the action bar
 // once the deposit it names has run dry, and a smelt short of an ore that the deposits sell.
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/views/SceneKit.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
@@ -62,12 +65,24 @@ TEST_F(FirstLoop, ASmeltShortOfAnOreTheDepositsSellSaysHowToKeepIt) {
     ManageActions& w = *workers().at(0);
     if (!selling) w.SetAutoSell();  // the deposit keeps its ore
     w.SetDoingAction();
-    world.Find("Player")->Broadcast("Smithing", std::string("B0"));
+    world.Find("SmithingList")->FindChild("B0")->GetComponent<engine::Button>()->Click();
     // At once, not after the bar has filled: what is missing, and (when sold) why.
+    const std::string shortfall = Label(LabelIndex::MaterialsShort) + " Copper 0/2";
     const std::string hint = Label(LabelIndex::SoldByDepositsStart) + " Copper " + Label(LabelIndex::SoldByDepositsEnd);
-    EXPECT_NE(Feed().find(Label(LabelIndex::MaterialsShort) + " Copper 0/2"), std::string::npos) << Feed();
-    EXPECT_EQ(Feed().find(hint) != std::string::npos, selling) << Feed();
-    EXPECT_EQ(Text("CurrentActionText"), Label(LabelIndex::MaterialsShort) + " Copper 0/2");
+    EXPECT_EQ(ControlInfField::infField->texto, shortfall);
+    EXPECT_EQ(Text("BarMissing"), selling ? shortfall + ". " + hint : shortfall);
+    EXPECT_EQ(Text("CurrentActionText"), shortfall);
     EXPECT_EQ(Text("CurrentAction"), "Bronze Bar");
   }
+}
+
+TEST_F(FirstLoop, TheCloseDepositDialogPutsCancelLeftAsEveryDialogDoes) {
+  StartWith({Copper("a", 1000)});
+  workers().at(0)->FecharMina();
+  world.Step(1.0 / 64);
+  world.Find("ConfirmPanel")->SetShown(true);  // laid out beside it
+  engine::ComputeLayout(world, kit::kScreen);
+  auto x = [&](const char* name) { return world.Find(name)->GetComponent<engine::UiRect>()->rect.x; };
+  EXPECT_LT(x("CancelClose"), x("ConfirmClose"));
+  EXPECT_LT(x("CancelButton"), x("ConfirmButton")) << "the confirmation panel's order";
 }

@@ -79,6 +79,14 @@ TEST_F(FirstHour, AFreshGameAndAReturnWithNothingCraftedTellNothingOfTimeAway) {
   EXPECT_EQ(Feed().find(Message(10)), std::string::npos) << Feed();
 }
 
+TEST_F(FirstHour, AStoredRecordWithoutALeavingMomentWarnsOfNoClock) {
+  store().SetString("jsonStats", R"({"descoberta":50,"lastUpdate":"20"})");  // as a tester sets one up
+  Away(-600);
+  PressStart();
+  world.Step(0.25);
+  EXPECT_EQ(Feed().find(Label(LabelIndex::ClockWentBack)), std::string::npos) << Feed();
+}
+
 TEST_F(FirstHour, AStoredGameWhoseClockWentBackStillSaysSo) {
   PressStart();
   ReloadScene();  // stores the game, left now
@@ -129,9 +137,12 @@ TEST_F(FirstHour, TheWelcomeBackCardFitsItsLines) {
   const engine::Rect card = world.Find("OfflineCard")->GetComponent<engine::UiRect>()->rect;
   const engine::Rect details = world.Find("WelcomeDetails")->GetComponent<engine::UiRect>()->rect;
   const engine::Rect close = world.Find("OfflineClose")->GetComponent<engine::UiRect>()->rect;
-  // No deposits: the lines sit under the title, the button under them, no gap of rows.
-  EXPECT_LT(card.h, 400) << Text("WelcomeDetails");
-  EXPECT_LT(details.y - card.y, 130);
+  const engine::Rect away = world.Find("WelcomeAwayText")->GetComponent<engine::UiRect>()->rect;
+  // No deposits: the lines sit under the time away (its cap's hint has room), the button
+  // under them, no gap of rows.
+  EXPECT_LT(card.h, 420) << Text("WelcomeDetails");
+  EXPECT_GE(details.y, away.y + away.h);
+  EXPECT_LT(details.y - (away.y + away.h), 20);
   EXPECT_GE(close.y, details.y + details.h);
   EXPECT_LT(close.y - (details.y + details.h), 40);
   EXPECT_LE(close.y + close.h, card.y + card.h);
@@ -149,6 +160,33 @@ TEST_F(FirstHour, BackupsAreListedToTheSecond) {
     for (SavePanel* panel : top->GetComponentsInTree<SavePanel>()) panel->Refresh();
   const std::string text = when->GetComponent<engine::TextBase>()->text;
   EXPECT_EQ(text, "2026-03-01 12:00:09 UTC");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirstHour, TheSecondDeletionQuestionSaysWhatEachChoiceDoes) {
+  PressStart();
+  world.Step(0.25);
+  player().SaveFunc();
+  Backups::Take(world);
+  ASSERT_EQ(Backups::List(world).size(), 1u);
+  auto click = [&](const char* name) { world.Find(name)->GetComponent<engine::Button>()->Click(); };
+  click("DeleteSaveButton");
+  click("ConfirmButton");  // yes, delete the game: now the backups
+  const std::string question = Text("ConfirmText");
+  EXPECT_EQ(question, Label(LabelIndex::DeleteBackupsQuestion) + "\n\n" + Label(LabelIndex::DeleteBackupsCount) + " 1");
+  EXPECT_EQ(question.find("(1)"), std::string::npos);
+  engine::SceneObject* cancel = world.Find("CancelButton");
+  engine::SceneObject* confirm = world.Find("ConfirmButton");
+  EXPECT_EQ(cancel->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::DeleteKeepBackups));
+  EXPECT_EQ(confirm->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::DeleteBackupsConfirm));
+  click("CancelButton");  // delete the game, keep the backups: what the button said
+  world.Step(0.25);
+  EXPECT_EQ(Backups::List(world).size(), 1u);
+  // The game was deleted and the scene made anew; its panel asks with its own captions.
+  EXPECT_EQ(world.Find("CancelButton")->GetComponentInTree<engine::TextBase>()->text, Label(LabelIndex::ConfirmNo));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/scenes/MainNavigation.h"
 #include "game/views/LeaderboardPanel.h"
 #include "game/views/SceneKit.h"
+#include "game/session/Backups.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 
@@ -158,6 +159,9 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
                          w.PointerDown(*research);
                          w.PointerUp(*research);
                        }
+                       // A backup of it, for the saved game's panel to list (the largest game).
+                       Player::instance->SaveFunc();
+                       Backups::Take(w);
                        w.Step(1.6);  // past the inventory's next refresh, so its columns hold the bag
                      }});
   const size_t tabs = 5;

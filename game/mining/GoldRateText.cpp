@@ -1,0 +1,25 @@
+#include "game/mining/GoldRateText.h"
+
+#include "engine/scene/World.h"
+#include "game/mining/ManageActions.h"
+#include "game/rules/DefinicoesGerais.h"
+
+int64_t GoldRateText::Rate() const {
+  engine::SceneObject* list = deposits.Get();
+  if (!list) return 0;
+  int64_t sum = 0;
+  for (const ManageActions* w : list->GetComponentsInTree<ManageActions>())
+    if (w->doingAction && w->autoSell && w->gps > 0) sum = w->gps > INT64_MAX - sum ? INT64_MAX : sum + w->gps;
+  return sum;
+}
+
+void GoldRateText::OnUpdate() {
+  const float now = GetWorld().GetClocks().FrameTime();
+  if (now < next_) return;
+  next_ = now + kEvery;
+  engine::TextBase* t = text.Get();
+  if (!t) return;
+  const int64_t rate = Rate();
+  std::string shown = rate > 0 ? "+" + DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(rate)) + "/s" : "";
+  if (t->text != shown) t->text = std::move(shown);
+}

@@ -1,0 +1,91 @@
+#include "game/session/IncomeRecorder.h"
+
+#include <cmath>
+
+#include "engine/scene/World.h"
+#include "engine/storage/StoreTables.h"
+#include "game/session/Player.h"
+#include "game/state/PlayerStats.h"
+
+engine::Ref<IncomeRecorder> IncomeRecorder::instance;
+
+void IncomeRecorder::OnCreate() {
+  if (!instance) instance = this;
+  Listen("SaveMoment", [this](const std::any&) { Save(); });
+  Listen("DeleteSave", [this](const std::any&) {
+    history_.Clear();
+    sampled_ = false;
+    Save();
+    ShowPlot();
+  });
+}
+
+void IncomeRecorder::OnStart() {
+  history_.Load(GetWorld().Tables());
+  ShowPlot();
+}
+
+void IncomeRecorder::OnDestroy() {
+  Save();
+  if (instance.Get() == this) instance = {};
+}
+
+void IncomeRecorder::OnPause() { Save(); }
+
+void IncomeRecorder::Save() {
+  // The history follows the stored game: nothing is kept before the game has started.
+  const Player* player = Player::instance.Get();
+  if (player && !player->CanSave()) return;
+  history_.Save(GetWorld().Tables());
+}
+
+IncomeRecorder::Gains IncomeRecorder::Sample() {
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  if (!stats) return {};
+  const uint64_t gold = stats->totalGold;
+  const double xp = static_cast<double>(stats->totalMiningExp) + static_cast<double>(stats->totalSmithingExp);
+  Gains g;
+  if (sampled_) {
+    if (gold > lastGold_) g.gold = gold - lastGold_;
+    if (xp > lastXp_) g.xp = static_cast<uint64_t>(std::llround(xp - lastXp_));
+  }
+  sampled_ = true;
+  lastGold_ = gold;
+  lastXp_ = xp;
+  return g;
+}
+
+void IncomeRecorder::OnUpdate() {
+  const Player* player = Player::instance.Get();
+  if (!player || !player->gameStarted) return;
+  const Gains g = Sample();
+  // Every minute played gets its entry, earning or not.
+  history_.AddPlay(GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
+  const float now = GetWorld().GetClocks().FrameTime();
+  if (now >= nextPlot_) {
+    nextPlot_ = now + kPlotEvery;
+    ShowPlot();
+  }
+}
+
+void IncomeRecorder::AwayBegins() {
+  IncomeRecorder* self = instance.Get();
+  if (!self) return;
+  const Player* player = Player::instance.Get();
+  const Gains g = self->Sample();
+  if (player && player->gameStarted) self->history_.AddPlay(self->GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
+  if (const PlayerStats* stats = PlayerStats::stats.Get()) self->awayFrom_ = stats->GetWhengotOffline();
+}
+
+void IncomeRecorder::AwayEnds(int64_t awaySeconds) {
+  IncomeRecorder* self = instance.Get();
+  if (!self) return;
+  const Gains g = self->Sample();
+  if (awaySeconds <= 0) return;
+  self->history_.AddAway(self->awayFrom_, awaySeconds, g.gold, g.xp);
+  self->ShowPlot();
+}
+
+void IncomeRecorder::ShowPlot() {
+  if (IncomePlot* p = plot.Get()) p->Show(history_);
+}

@@ -130,8 +130,6 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   panel.english = button(ctx, language, "LanguageEnglish", {16, 40, 234, 44}, LabelIndex::LanguageEnglish).Object();
   panel.portuguese = button(ctx, language, "LanguagePortuguese", {266, 40, 234, 44}, LabelIndex::LanguagePortuguese).Object();
 
-  BuildSoundSettings(ctx, holder);
-
   // The tips banner.
   SceneObject& banner = section(holder, "BannerSection", 148, 86);
   heading(ctx, banner, "BannerTitle", {16, 8, 250, 30}, LabelIndex::BannerSetting);
@@ -186,6 +184,9 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   engine::Ref<DeleteSave> deleter(&deleteSave);
   engine::World& world = ctx.world;
   del.OnRelease([&world, deleter] { askToDelete(world, deleter); });
+
+  // Sound, below the fold: the sections above keep their places.
+  BuildSoundSettings(ctx, holder);
 
   buildLeaderboardScreen(ctx);
 }

@@ -67,7 +67,7 @@ def main():
     try:
         send("utc 2026-03-01T12:00:00Z", "prefs-import game.json", "click StartButton", "frames 2")
         # Music off for the effects' measures: the slider dragged past its left end.
-        send("click SettingsButton", "frames 1", "press MusicVolumeSlider", "drag -1000 0",
+        send("click SettingsButton", "frames 1", "scroll SettingsHolder 900", "press MusicVolumeSlider", "drag -1000 0",
              "release MusicVolumeSlider", "click TabMine", "frames 2", "click ResearchBox", "frames 2",
              "click DepositAutoSell", "click MiningSwitch", "sounds")
         # The first ticks, fast; then a quiet moment of real time before the level-up.
@@ -84,7 +84,7 @@ def main():
         send("click MiningSwitch", "frames 2")  # quiet from here: no more ticks
 
         # An effect at volume 1, then at 0.5 (the middle of the slider).
-        send("click SettingsButton", "frames 2")
+        send("click SettingsButton", "frames 2", "scroll SettingsHolder 900")
         time.sleep(0.3)
         send("press EffectsVolumeSlider", "drag 1000 0", "release EffectsVolumeSlider", "frames 6")
         time.sleep(0.3)

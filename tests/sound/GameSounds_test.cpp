@@ -77,6 +77,7 @@ TEST_F(GameSoundsTest, MuteKeyAndSlidersAreDeviceSettings) {
   EXPECT_EQ(Setting("muted"), "1");
   Run("click SettingsButton");
   Run("frames 1");
+  Run("scroll SettingsHolder 900");  // the sound section is last
   Run("click MusicVolumeSlider");  // the middle of the track
   EXPECT_FLOAT_EQ(world.GetAudio().MusicVolume(), 0.5f);
   EXPECT_EQ(Setting("musicVolume"), "0.5");

@@ -1,16 +1,19 @@
 // The dungeon's physics: one fixed step with the hero (body, hit area, shield), three
 // monsters (body and trigger area) and ten projectiles flying about a walled arena; and
-// one whole frame of the real dungeon scene, headless.
+// one whole frame of the real dungeon scene, headless: the world step and the layout pass
+// (what the driver's headless host runs).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "backends/headless/Driver.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "game/scenes/GameScenes.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -79,7 +82,8 @@ void BM_DungeonFrame(benchmark::State& state) {
   RegisterGameScenes(w);
   w.LoadSceneNow("Dungeon");
   w.Advance(11);  // three monsters out, throwing
-  for (auto _ : state) w.Step(1.0 / 60);
+  HeadlessHost host(w, kit::kScreen);
+  for (auto _ : state) host.Frame(1.0 / 60);
 }
 BENCHMARK(BM_DungeonFrame);
 

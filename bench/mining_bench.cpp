@@ -1,5 +1,7 @@
 // Mining: one headless frame of the game scene with ten deposits mining and a bar being
-// smelted, and the settlement of a long absence over 1,000 deposit records.
+// smelted (the world step and the layout pass, as the driver's headless host runs it), the
+// step alone, a deposit's second over 1 and 1,000 records, and the settlement of a long
+// absence over 1,000 deposit records.
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +9,9 @@
 #include <vector>
 
 #include "backends/headless/Driver.h"
+#include "bench/RatioReporter.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Layout.h"
 #include "game/mining/ActionStats.h"
 #include "game/mining/CalculateOffline.h"
 #include "game/mining/ManageActionBoxes.h"
@@ -23,6 +25,7 @@ namespace {
 
 struct MiningGame {
   engine::World world;
+  engine::HeadlessHost host{world, kit::kScreen};
   explicit MiningGame(bool running = true) {
     engine::log::SetStderr(false);
     world.GetClocks().SetManualRealTime(true);
@@ -54,7 +57,7 @@ struct MiningGame {
 
 void BM_GameFrameTenDepositsAndSmelting(benchmark::State& state) {
   MiningGame game;
-  for (auto _ : state) game.world.Step(1.0 / 60);
+  for (auto _ : state) game.host.Frame(1.0 / 60);
   state.counters["mining"] = game.Mining();
   state.counters["smelting"] = Player::instance->smithing;
 }
@@ -64,21 +67,33 @@ BENCHMARK(BM_GameFrameTenDepositsAndSmelting)->Unit(benchmark::kMicrosecond);
 // costs, apart from the mining and smelting themselves.
 void BM_GameFrameTenDepositsIdle(benchmark::State& state) {
   MiningGame game(false);
-  for (auto _ : state) game.world.Step(1.0 / 60);
+  for (auto _ : state) game.host.Frame(1.0 / 60);
   state.counters["mining"] = game.Mining();
 }
 BENCHMARK(BM_GameFrameTenDepositsIdle)->Unit(benchmark::kMicrosecond);
 
-// The same frame with the layout pass a drawn frame adds (what the driver's headless host runs).
-void BM_GameFrameWithLayout(benchmark::State& state) {
+// The world step alone, without the layout pass: what the rules and views cost.
+void BM_GameStepWithoutLayout(benchmark::State& state) {
   MiningGame game;
-  for (auto _ : state) {
-    game.world.Step(1.0 / 60);
-    engine::ComputeLayout(game.world, kit::kScreen);
-  }
+  for (auto _ : state) game.world.Step(1.0 / 60);
   state.counters["mining"] = game.Mining();
 }
-BENCHMARK(BM_GameFrameWithLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepWithoutLayout)->Unit(benchmark::kMicrosecond);
+
+// A deposit's second as the worker pays it to the records, with the deposit's record
+// last of 1 or 1,000: the same cost whatever the list holds.
+void BM_DepositSecondRecords(benchmark::State& state) {
+  MiningGame game(false);
+  auto* boxes = game.world.Find("DepositArea")->GetComponent<ManageActionBoxes>();
+  auto& records = boxes->actionStats.actionsDisponiveis;
+  records.clear();
+  for (int64_t i = 0; i < state.range(0); ++i)
+    records.emplace_back("r" + std::to_string(i), "M0", "Copper", int64_t{1} << 60, 1.0f, 1.0f);
+  const std::string last = records.back().uniqueCode;
+  for (auto _ : state) boxes->RemoveOreRemainingFromActionStats(1, last);
+  state.counters["records"] = static_cast<double>(records.size());
+}
+BENCHMARK(BM_DepositSecondRecords)->Arg(1)->Arg(1000);
 
 void BM_CalculateOfflineThousandRecords(benchmark::State& state) {
   MiningGame game;
@@ -103,4 +118,4 @@ BENCHMARK(BM_CalculateOfflineThousandRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

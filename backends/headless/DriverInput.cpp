@@ -79,7 +79,7 @@ SceneObject& Driver::Control(const std::string& path) {
 
 void Driver::Press(SceneObject& control) {
   if (SceneObject* held = pressed_.Get()) world_.PointerUp(*held, {middle(*held), false});
-  ComputeLayout(world_, host_.Screen());
+  ComputeWholeLayout(world_, host_.Screen());  // a row out of view is pressed where it lies
   const Vec2 at = middle(control);
   // A pointer there presses what is on top: a control covered by another (or by a picture
   // that stops the pointer) cannot be pressed, as a player could not.

@@ -44,7 +44,7 @@ SceneObject& Driver::Object(const std::string& path) {
 
 void Driver::RunTree(Args& a) {
   const std::string path = a.RestOrEmpty();
-  ComputeLayout(world_, host_.Screen());
+  ComputeWholeLayout(world_, host_.Screen());  // every box, rows out of view too
   Print(oneLine(path.empty() ? TreeJson(world_) : ObjectJson(Object(path))));
 }
 

@@ -27,29 +27,28 @@ bool under(const UiRect& r, Vec2 p) { return r.rect.Contains(p) && r.clip.Contai
 
 WorldWindow* WindowAt(World& world, Vec2 p) {
   WorldWindow* found = nullptr;
-  for (SceneObject* root : world.Roots())
-    for (SceneObject* o : root->Descendants(true)) {
-      auto* r = o->GetComponent<UiRect>();
-      if (!r || !under(*r, p)) continue;
-      auto* img = o->GetComponent<Image>();
-      auto* window = o->GetComponent<WorldWindow>();
-      if (window && window->enabled)
-        found = window;  // later in tree order = on top
-      else if (takesPress(*o) || (img && img->blocksPointer))
-        found = nullptr;
-    }
+  ForEachPlaced(world, [&](SceneObject& o) {
+    auto* r = o.GetComponent<UiRect>();
+    if (!r || !under(*r, p)) return;
+    auto* img = o.GetComponent<Image>();
+    auto* window = o.GetComponent<WorldWindow>();
+    if (window && window->enabled)
+      found = window;  // later in tree order = on top
+    else if (takesPress(o) || (img && img->blocksPointer))
+      found = nullptr;
+  });
   return found;
 }
 
 bool UiTakesPoint(World& world, Vec2 p) {
-  for (SceneObject* root : world.Roots())
-    for (SceneObject* o : root->Descendants(true)) {
-      auto* r = o->GetComponent<UiRect>();
-      if (!r || !under(*r, p)) continue;
-      auto* img = o->GetComponent<Image>();
-      if (takesPress(*o) || (img && img->blocksPointer)) return true;
-    }
-  return false;
+  bool takes = false;
+  ForEachPlaced(world, [&](SceneObject& o) {
+    auto* r = o.GetComponent<UiRect>();
+    if (takes || !r || !under(*r, p)) return;
+    auto* img = o.GetComponent<Image>();
+    if (takesPress(o) || (img && img->blocksPointer)) takes = true;
+  });
+  return takes;
 }
 
 void PointerInput::Press(Vec2 p) {

@@ -8,6 +8,7 @@
 #include "backends/sdl/WorldView.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldWindow.h"
@@ -64,42 +65,42 @@ void UiDrawer::Collect(World& world, double now) {
   drawn_.clear();
   covered_ = false;
   size_t windows = 0;
-  for (SceneObject* root : world.Roots())
-    for (SceneObject* o : root->Descendants(true)) {
-      auto* box = o->GetComponent<UiRect>();
-      if (!box || IsEmpty(box->clip)) continue;
-      auto* image = o->GetComponent<Image>();
-      auto* label = o->GetComponent<TextBase>();
-      auto* window = o->GetComponent<WorldWindow>();
-      if (image && (!image->enabled || image->color.a <= 0 || IsEmpty(box->rect))) image = nullptr;
-      if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
-      if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;
-      if (!image && !label && !window) continue;
-      UiItem item{box, image, label, -o->Rotation(), {}, {}};
-      Rect bounds{};
-      if (window) {
-        if (windows == windows_.size()) windows_.push_back(std::make_unique<WorldDrawer>(brush_, pictures_));
-        windows_[windows]->Collect(*window);
-        item.window = static_cast<int>(windows++);
-        bounds = box->rect;
-      }
-      if (image) bounds = Union(bounds, TurnedBounds(box->rect, centreOf(box->rect), item.angleClockwise));
-      if (label) {
-        PlaceText(item, now);
-        if (item.text.texture)
-          bounds = Union(bounds, TurnedBounds(item.textBox, centreOf(box->rect), item.angleClockwise));
-      }
-      // Pixels smoothed at the edges reach one pixel further.
-      bounds = Intersect({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}, Intersect(box->clip, kScreen));
-      if (IsEmpty(bounds)) continue;  // scrolled out of its list, or off screen
-      if (image && coversScreen(*image, *box, item.angleClockwise)) {
-        items_.clear();  // nothing drawn so far would show
-        drawn_.clear();
-        covered_ = true;
-      }
-      items_.push_back(item);
-      drawn_.push_back({LookOf(item), bounds});
+  ForEachPlaced(world, [&](SceneObject& object) {
+    SceneObject* o = &object;
+    auto* box = o->GetComponent<UiRect>();
+    if (!box || IsEmpty(box->clip)) return;
+    auto* image = o->GetComponent<Image>();
+    auto* label = o->GetComponent<TextBase>();
+    auto* window = o->GetComponent<WorldWindow>();
+    if (image && (!image->enabled || image->color.a <= 0 || IsEmpty(box->rect))) image = nullptr;
+    if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
+    if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;
+    if (!image && !label && !window) return;
+    UiItem item{box, image, label, -o->Rotation(), {}, {}};
+    Rect bounds{};
+    if (window) {
+      if (windows == windows_.size()) windows_.push_back(std::make_unique<WorldDrawer>(brush_, pictures_));
+      windows_[windows]->Collect(*window);
+      item.window = static_cast<int>(windows++);
+      bounds = box->rect;
     }
+    if (image) bounds = Union(bounds, TurnedBounds(box->rect, centreOf(box->rect), item.angleClockwise));
+    if (label) {
+      PlaceText(item, now);
+      if (item.text.texture)
+        bounds = Union(bounds, TurnedBounds(item.textBox, centreOf(box->rect), item.angleClockwise));
+    }
+    // Pixels smoothed at the edges reach one pixel further.
+    bounds = Intersect({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}, Intersect(box->clip, kScreen));
+    if (IsEmpty(bounds)) return;  // scrolled out of its list, or off screen
+    if (image && coversScreen(*image, *box, item.angleClockwise)) {
+      items_.clear();  // nothing drawn so far would show
+      drawn_.clear();
+      covered_ = true;
+    }
+    items_.push_back(item);
+    drawn_.push_back({LookOf(item), bounds});
+  });
 }
 
 void UiDrawer::PlaceText(UiItem& item, double now) {

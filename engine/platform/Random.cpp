@@ -4,8 +4,21 @@ namespace engine {
 
 int32_t Random::Range(int32_t a, int32_t b) {
   if (b <= a) return a;
-  std::uniform_int_distribution<int64_t> d(a, static_cast<int64_t>(b) - 1);
-  return static_cast<int32_t>(d(gen_));
+  // What libstdc++'s uniform_int_distribution<int64_t> does with a 64-bit engine (Lemire's
+  // nearly divisionless method), written out so that a seed gives the same numbers with
+  // any standard library (the web build has libc++, whose distribution differs).
+  __extension__ using Wide = unsigned __int128;
+  const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+  Wide product = static_cast<Wide>(gen_()) * range;
+  auto low = static_cast<uint64_t>(product);
+  if (low < range) {
+    const uint64_t threshold = (0 - range) % range;
+    while (low < threshold) {
+      product = static_cast<Wide>(gen_()) * range;
+      low = static_cast<uint64_t>(product);
+    }
+  }
+  return static_cast<int32_t>(a + static_cast<int64_t>(product >> 64));
 }
 
 float Random::Range(float a, float b) {

@@ -72,8 +72,11 @@ class Component : public std::enable_shared_from_this<Component> {
 
   virtual void OnCreate() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnFixedUpdate() {}
+  /// The base versions of OnUpdate and OnFixedUpdate mark the component as having no
+  /// such hook: after its first call the frame loop stops visiting it for that hook
+  /// (an override that calls the base one would be dropped too: do not).
+  virtual void OnUpdate() { rt_.noUpdate = true; }
+  virtual void OnFixedUpdate() { rt_.noFixed = true; }
   virtual void OnCollision(const Collision&) {}
   virtual void OnTriggerEnter(const TriggerContact&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -135,6 +138,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroying = false;  // OnDestroy has been called (or is being called)
     bool destroyed = false;
     bool listed = false;  // in the world's update list
+    bool noUpdate = false;  // its OnUpdate is the base one (learned when it is first called)
+    bool noFixed = false;   // the same for OnFixedUpdate
     std::vector<Routine> routines;
     uint32_t routineStops = 0;  // StopAllRoutines calls: the loop drops what it is running
     std::vector<std::pair<std::string, MessageHandler>> listeners;

@@ -96,32 +96,46 @@ void World::Snapshot(bool activeOnly) {
 }
 
 std::shared_ptr<const World::FrameList> World::UpdateList() {
-  if (updateList_ && listVersion_ == treeVersion_) return updateList_;
+  if (updateList_ && listVersion_ == treeVersion_ && !hooksLearned_) return updateList_;
   if (updateList_)
     for (auto& c : *updateList_) c->rt_.listed = false;
-  // A new list each time: a pass still running over the old one keeps it alive.
+  // New lists each time: a pass still running over an old one keeps it alive.
   auto list = std::make_shared<FrameList>();
+  auto fixed = std::make_shared<FrameList>();
   std::vector<SceneObject*> objects;
   for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
     for (auto& top : root->children_) top->CollectActive(objects);
   for (SceneObject* o : objects)
-    for (auto& c : o->components_)
-      if (c->rt_.created && !c->rt_.destroyed && (c->NeedsFrames() || !c->rt_.routines.empty())) {
+    for (auto& c : o->components_) {
+      if (!c->rt_.created || c->rt_.destroyed) continue;
+      const bool frames = c->NeedsFrames();
+      if ((frames && !c->rt_.noUpdate) || !c->rt_.routines.empty()) {
         c->rt_.listed = true;
         list->push_back(c);
       }
+      if (frames && !c->rt_.noFixed) fixed->push_back(c);
+    }
   updateList_ = std::move(list);
+  fixedList_ = std::move(fixed);
   listVersion_ = treeVersion_;
+  hooksLearned_ = false;
   return updateList_;
 }
 
-void World::RunFrameHook(const FrameList& list, void (Component::*hook)()) {
+std::shared_ptr<const World::FrameList> World::FixedList() {
+  UpdateList();
+  return fixedList_;
+}
+
+void World::RunFrameHook(const FrameList& list, void (Component::*hook)(), bool Component::Runtime::*lacks) {
   const uint64_t version = treeVersion_;
   for (const auto& c : list) {
-    if (!c->rt_.started || !c->enabled || c->rt_.destroyed) continue;
+    if (!c->rt_.started || !c->enabled || c->rt_.destroyed || c->rt_.*lacks) continue;
     // Only a change made during this pass can have made an object inactive.
     if (treeVersion_ != version && !c->owner_->ActiveInHierarchy()) continue;
     (c.get()->*hook)();
+    // The base hook marks what it finds: the next list leaves the component out.
+    if (c->rt_.*lacks) hooksLearned_ = true;
   }
 }
 
@@ -133,13 +147,13 @@ void World::Step(double dt) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ >= kFixedStep - 1e-9) {
     fixedAccumulator_ -= kFixedStep;
-    RunFrameHook(*UpdateList(), &Component::OnFixedUpdate);
+    RunFrameHook(*FixedList(), &Component::OnFixedUpdate, &Component::Runtime::noFixed);
     if (physics_.step) physics_.step(kFixedStep);
   }
 
   // Routines run for the components the updates ran for (not those made meanwhile).
   const auto list = UpdateList();
-  RunFrameHook(*list, &Component::OnUpdate);
+  RunFrameHook(*list, &Component::OnUpdate, &Component::Runtime::noUpdate);
   const double now = clocks_.FrameTimeExact();
   const uint64_t frame = clocks_.FrameCount();
   for (const auto& c : *list) {

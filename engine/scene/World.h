@@ -144,9 +144,12 @@ class World {
   void Snapshot(bool activeOnly);
   using FrameList = std::vector<std::shared_ptr<Component>>;
   /// Started-or-not components of active objects that have frame behaviour or routines,
-  /// in tree order; kept across frames until the tree changes.
+  /// in tree order; kept across frames until the tree changes. Components found to have
+  /// no OnUpdate of their own leave it (unless they run routines); FixedList() holds those
+  /// not found to lack an OnFixedUpdate.
   std::shared_ptr<const FrameList> UpdateList();
-  void RunFrameHook(const FrameList& list, void (Component::*hook)());
+  std::shared_ptr<const FrameList> FixedList();
+  void RunFrameHook(const FrameList& list, void (Component::*hook)(), bool Component::Runtime::*lacks);
   void EndOfFrame();
   void DestroyNow(SceneObject& object);
   void DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots);
@@ -179,6 +182,8 @@ class World {
   uint64_t startsVersion_ = 0;
   uint64_t listVersion_ = 0;
   std::shared_ptr<FrameList> updateList_;
+  std::shared_ptr<FrameList> fixedList_;
+  bool hooksLearned_ = false;  // a component was found to lack a hook: the lists shrink
   std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> snapshot_;
   KeyState keys_;

@@ -9,7 +9,8 @@ namespace engine {
 UtcTime ReadableUtc(UtcTime t) {
   using namespace std::chrono;
   static const UtcTime first = sys_days(year(0) / January / 1);
-  static const UtcTime last = sys_days(year(9999) / December / 31) + hours(23) + minutes(59) + seconds(59);
+  // Summed in the clock's own unit: a sum in minutes overflows where long has 32 bits (the web build).
+  static const UtcTime last = UtcTime(sys_days(year(9999) / December / 31)) + hours(23) + minutes(59) + seconds(59);
   return std::clamp(t, first, last);
 }
 
@@ -59,7 +60,7 @@ std::optional<UtcTime> ParseUtc(std::string_view text) {
   const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
                                         std::chrono::day(static_cast<unsigned>(d))};
   if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
-  return std::chrono::sys_days(ymd) + std::chrono::hours(h) + std::chrono::minutes(mi) + std::chrono::seconds(s) +
+  return UtcTime(std::chrono::sys_days(ymd)) + std::chrono::hours(h) + std::chrono::minutes(mi) + std::chrono::seconds(s) +
          std::chrono::microseconds(micros);
 }
 

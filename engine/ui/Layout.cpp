@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+bool IsEmptyRect(Rect r) { return r.w <= 0 || r.h <= 0; }
+
 Rect intersect(Rect a, Rect b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -24,15 +26,19 @@ Rect anchored(const UiRect& r, Rect parent) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void layoutTree(SceneObject& o, Rect box, Rect clip);
+struct Pass {
+  bool wholeLists;  // rows out of view are laid out too (the driver looks at them)
+};
+
+void layoutTree(const Pass& pass, SceneObject& o, Rect box, Rect clip);
 
 // Hidden and inactive subtrees cost nothing here.
 bool visible(const SceneObject& o) { return o.Shown() && o.Active(); }
 
-void layoutChildren(SceneObject& o, Rect box, Rect clip) {
+void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   auto* list = o.GetComponent<VerticalList>();
   if (!list) {
-    for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(*o.Child(i), box, clip);
+    for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
     return;
   }
   const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};
@@ -50,6 +56,10 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
   list->maxScroll = std::max(0.0f, content - box.h);
   list->scroll = std::clamp(list->scroll, 0.0f, list->maxScroll);
   const Rect rowsClip = intersect(clip, box);
+  // Rows further than this from the part of the list on screen are placed, but what they
+  // hold is not: nothing of them can be seen or pressed.
+  const float margin = box.h / 2;
+  const float seenTop = rowsClip.y - margin, seenBottom = rowsClip.y + rowsClip.h + margin;
   float y = box.y + list->paddingTop - list->scroll;
   rows = 0;
   for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -57,7 +67,7 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
     if (!visible(*c)) continue;
     auto* r = c->GetComponent<UiRect>();
     if (!r) {
-      layoutTree(*c, box, rowsClip);
+      layoutTree(pass, *c, box, rowsClip);
       continue;
     }
     if (rows++) y += list->spacing;
@@ -66,25 +76,46 @@ void layoutChildren(SceneObject& o, Rect box, Rect clip) {
     const float x1 = inner.x + inner.w * r->anchorMax.x + r->offsetMax.x;
     r->rect = {x0, y, std::max(0.0f, x1 - x0), h};
     r->clip = rowsClip;
-    layoutChildren(*c, r->rect, rowsClip);
+    r->culled = !pass.wholeLists && (IsEmptyRect(rowsClip) || y + h < seenTop || y > seenBottom);
+    if (!r->culled) layoutChildren(pass, *c, r->rect, rowsClip);
     y += h;
   }
 }
 
-void layoutTree(SceneObject& o, Rect box, Rect clip) {
+void layoutTree(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   if (!visible(o)) return;
   if (auto* r = o.GetComponent<UiRect>()) {
     r->rect = anchored(*r, box);
     r->clip = clip;
+    r->culled = false;
     box = r->rect;
   }
-  layoutChildren(o, box, clip);
+  layoutChildren(pass, o, box, clip);
 }
 
 }  // namespace
 
 void ComputeLayout(World& world, Rect screen) {
-  world.ForEachRoot([&](SceneObject& top) { layoutTree(top, screen, screen); });
+  const Pass pass{false};
+  world.ForEachRoot([&](SceneObject& top) { layoutTree(pass, top, screen, screen); });
+}
+
+void ComputeWholeLayout(World& world, Rect screen) {
+  const Pass pass{true};
+  world.ForEachRoot([&](SceneObject& top) { layoutTree(pass, top, screen, screen); });
+}
+
+namespace {
+void walkPlaced(SceneObject& o, const std::function<void(SceneObject&)>& f) {
+  if (!visible(o)) return;
+  f(o);
+  if (auto* r = o.GetComponent<UiRect>(); r && r->culled) return;
+  for (size_t i = 0; i < o.ChildCount(); ++i) walkPlaced(*o.Child(i), f);
+}
+}  // namespace
+
+void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f) {
+  world.ForEachRoot([&](SceneObject& top) { walkPlaced(top, f); });
 }
 
 namespace {
@@ -98,13 +129,12 @@ bool under(const UiRect& r, Vec2 p) { return r.rect.Contains(p) && r.clip.Contai
 
 SceneObject* HitTest(World& world, Vec2 p) {
   SceneObject* top = nullptr;
-  for (SceneObject* root : world.Roots())
-    for (SceneObject* o : root->Descendants(true)) {
-      auto* r = o->GetComponent<UiRect>();
-      if (!r || !under(*r, p)) continue;
-      auto* img = o->GetComponent<Image>();
-      if (takesPress(*o) || (img && img->blocksPointer)) top = o;  // later in tree order = drawn on top
-    }
+  ForEachPlaced(world, [&](SceneObject& o) {
+    auto* r = o.GetComponent<UiRect>();
+    if (!r || !under(*r, p)) return;
+    auto* img = o.GetComponent<Image>();
+    if (takesPress(o) || (img && img->blocksPointer)) top = &o;  // later in tree order = drawn on top
+  });
   for (SceneObject* o = top; o; o = o->Parent())
     if (takesPress(*o)) return o;
   return nullptr;
@@ -112,12 +142,11 @@ SceneObject* HitTest(World& world, Vec2 p) {
 
 VerticalList* ListAt(World& world, Vec2 p) {
   VerticalList* found = nullptr;
-  for (SceneObject* root : world.Roots())
-    for (SceneObject* o : root->Descendants(true)) {
-      auto* list = o->GetComponent<VerticalList>();
-      auto* r = o->GetComponent<UiRect>();
-      if (list && r && under(*r, p) && list->scrollable) found = list;
-    }
+  ForEachPlaced(world, [&](SceneObject& o) {
+    auto* list = o.GetComponent<VerticalList>();
+    auto* r = o.GetComponent<UiRect>();
+    if (list && r && under(*r, p) && list->scrollable) found = list;
+  });
   return found;
 }
 

@@ -39,6 +39,9 @@ class UiRect : public Cloneable<UiRect> {
   Rect rect;
   /// The part of the screen the object may show in (a scrolling list clips its rows).
   Rect clip;
+  /// Set by the last layout pass on a list row far out of view: the boxes of what it holds
+  /// were not updated (they are neither drawn nor hit).
+  bool culled = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/mining/ManageActionBoxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -68,6 +69,7 @@ void ManageActionBoxes::StartRuning() {
   running_ = true;
   actionBoxes = stats->quantidadeDeActionSlots;
   actionStats.Load();
+  indexedSize_ = SIZE_MAX;
   if (engine::SceneObject* panel = offlinePanel.Get()) panel->SetShown(true);
   CalculateOffline();
   BuildBoxes();
@@ -153,6 +155,7 @@ void ManageActionBoxes::InstantiatePesq(engine::SceneObject& box) {
 void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engine::SceneObject& pesq) {
   const size_t before = actionStats.GetQtdActionDisponiveis();
   actionStats.CreateNewAction();
+  indexedSize_ = SIZE_MAX;
   game_sounds::Play("research");
   if (actionStats.GetQtdActionDisponiveis() > before)
     mining_feed::PostMessage(16, actionStats.actionsDisponiveis.back().nome);  // "New deposit discovered: "
@@ -170,11 +173,31 @@ void ManageActionBoxes::AddActionBoxes(engine::SceneObject& box, engine::SceneOb
   GetWorld().Destroy(buyBox);
 }
 
+const std::vector<size_t>& ManageActionBoxes::FindRecords(const std::string& uc) {
+  static const std::vector<size_t> none;
+  const auto& records = actionStats.actionsDisponiveis;
+  auto valid = [&](const std::vector<size_t>& at) {
+    for (size_t i : at)
+      if (i >= records.size() || records[i].uniqueCode != uc) return false;
+    return true;
+  };
+  if (indexedSize_ == records.size()) {
+    const auto it = recordsAt_.find(uc);
+    if (it == recordsAt_.end()) return none;
+    if (valid(it->second)) return it->second;
+  }
+  recordsAt_.clear();
+  for (size_t i = 0; i < records.size(); ++i) recordsAt_[records[i].uniqueCode].push_back(i);
+  indexedSize_ = records.size();
+  const auto it = recordsAt_.find(uc);
+  return it == recordsAt_.end() ? none : it->second;
+}
+
 void ManageActionBoxes::RemoveOreRemainingFromActionStats(int64_t qtd, const std::string& uc) {
+  // Every record of the code pays, in list order, until one runs dry and goes.
   auto& records = actionStats.actionsDisponiveis;
-  for (size_t i = 0; i < records.size(); ++i) {
+  for (size_t i : FindRecords(uc)) {
     IndividualActionStats& r = records[i];
-    if (r.uniqueCode != uc) continue;
     const int64_t left = r.quantidade - qtd;
     r.quantidade = left < 0 ? 0 : left;
     if (r.quantidade > 0) continue;
@@ -186,20 +209,13 @@ void ManageActionBoxes::RemoveOreRemainingFromActionStats(int64_t qtd, const std
 
 void ManageActionBoxes::SetOfflineInfOnDeposit(int64_t ops, int64_t gps, int64_t eps, bool autosell,
                                                const std::string& uc) {
-  for (IndividualActionStats& r : actionStats.actionsDisponiveis)
-    if (r.uniqueCode == uc) {
-      r.SetOGEA(ops, gps, eps, autosell);
-      return;
-    }
+  const auto& at = FindRecords(uc);
+  if (!at.empty()) actionStats.actionsDisponiveis[at.front()].SetOGEA(ops, gps, eps, autosell);
 }
 
 void ManageActionBoxes::DropRecord(const std::string& uc) {
-  auto& records = actionStats.actionsDisponiveis;
-  for (size_t i = 0; i < records.size(); ++i)
-    if (records[i].uniqueCode == uc) {
-      actionStats.RemoveFromActionDisponiveis(i);
-      break;
-    }
+  const auto& at = FindRecords(uc);
+  if (!at.empty()) actionStats.RemoveFromActionDisponiveis(at.front());
   std::erase(instantiatedActions, uc);
 }
 
@@ -214,6 +230,7 @@ void ManageActionBoxes::ResetActionBoxes() {
   if (!running_) return;
   instantiatedActions.clear();
   actionStats.actionsDisponiveis.clear();
+  indexedSize_ = SIZE_MAX;
   ClearBoxes();
   if (PlayerStats* stats = PlayerStats::stats.Get()) actionBoxes = stats->quantidadeDeActionSlots;
   BuildBoxes();
@@ -224,6 +241,7 @@ void ManageActionBoxes::ResetActionBoxes() {
 void ManageActionBoxes::Forget() {
   instantiatedActions.clear();
   actionStats.actionsDisponiveis.clear();
+  indexedSize_ = SIZE_MAX;
   ClearBoxes();
   running_ = false;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -67,6 +68,9 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
 
  private:
   bool MayStore() const;
+  /// The indices of the records of code uc, in list order (a deposit's second reaches its
+  /// record without a search); empty when there is none.
+  const std::vector<size_t>& FindRecords(const std::string& uc);
   void ForgetADeletedGame();
   void Store();
   void ClearBoxes();
@@ -76,4 +80,8 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
   bool running_ = false;
   engine::Ref<Player> session_;
   OfflineSettlement settlement_;
+  // uniqueCode -> indices of its records, for a list of indexedSize_ records; checked at
+  // each use and made again when the list has changed under it.
+  std::unordered_map<std::string, std::vector<size_t>> recordsAt_;
+  size_t indexedSize_ = 0;
 };

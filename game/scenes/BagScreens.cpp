@@ -45,13 +45,20 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
  public:
   engine::Ref<Text> left, right;
   engine::Ref<engine::UiRect> row;
+  /// Writes the columns: they are measured again only after it has written them.
+  engine::Ref<EscreverInventario> view;
   float minHeight = 0;
   void OnUpdate() override {
     if (!Object().ShownInHierarchy()) return;
-    auto lines = [](Text* t) { return t ? drawnLines(t->text) : 0; };
-    const auto n = std::max(lines(left.Get()), lines(right.Get()));
+    EscreverInventario* v = view.Get();
+    if (!v || !measured_ || v->writes != writes_) {
+      auto lines = [](Text* t) { return t ? drawnLines(t->text) : 0; };
+      lines_ = std::max(lines(left.Get()), lines(right.Get()));
+      measured_ = true;
+      if (v) writes_ = v->writes;
+    }
     if (engine::UiRect* r = row.Get()) {
-      const float h = std::max(minHeight, static_cast<float>(n) * kLineH + 12);
+      const float h = std::max(minHeight, static_cast<float>(lines_) * kLineH + 12);
       r->offsetMax.y = r->offsetMin.y + h;
     }
   }
@@ -59,7 +66,13 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
     left.Remap(map);
     right.Remap(map);
     row.Remap(map);
+    view.Remap(map);
   }
+
+ private:
+  bool measured_ = false;
+  uint32_t writes_ = 0;
+  int64_t lines_ = 0;
 };
 
 Text& column(SceneObject& row, const char* name, float x) {
@@ -150,6 +163,7 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   height.left = view.inventarioText.Get();
   height.right = view.inventario2Text.Get();
   height.row = &rowBox;
+  height.view = &view;
   height.minHeight = 436;
 }
 

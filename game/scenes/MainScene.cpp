@@ -208,6 +208,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& settings = holder(panels, "SettingsHolder", false);
   mining.SetShown(true);
   BuildMiningScreen(ctx, mining);
+  BuildGuideCard(ctx, mining, mining);
   BuildSmithingScreen(ctx, smelt);
   BuildForgingScreen(ctx, forge);
   BuildRefiningScreen(ctx, refine);

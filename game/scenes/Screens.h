@@ -27,6 +27,8 @@ void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     //
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp
 /// Gains rising where they were earned, the level-up popup (FeedbackOverlays.cpp).
 void BuildFeedbackOverlays(ScreenContext& ctx);
+/// The first-run guide over the Mine tab's ore section (GuideCard.cpp).
+void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, engine::SceneObject& deposits);
 
 /// The saved game's panel (copy, paste, backups), over every band, opened from the settings.
 void BuildSavePanel(ScreenContext& ctx);  // SaveScreen.cpp

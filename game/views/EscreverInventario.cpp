@@ -1,5 +1,7 @@
 #include "game/views/EscreverInventario.h"
 
+#include <utility>
+
 #include "engine/scene/World.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/state/PlayerStats.h"
@@ -36,24 +38,52 @@ void EscreverInventario::Imprimir() {
     countListaOrdenadaBarra = barras;
     countListaOrdenadaEquip = equips;
     ++rebuilds;
+    lines_.clear();
+    built_ = false;
   }
-  textToPrint[0].clear();
-  textToPrint[1].clear();
+  if (lines_.size() != listaOrdenada.size() || linesTipo_ != tipo) {
+    lines_.assign(listaOrdenada.size(), Line{});
+    linesTipo_ = tipo;
+    built_ = false;
+  }
   const bool geral = tipo == "Geral";
-  size_t k = 0;
-  for (const std::string& name : listaOrdenada) {
-    std::string& column = textToPrint[k++ % 2];  // every name counts, shown or not
+  bool changed = false;
+  for (size_t k = 0; k < listaOrdenada.size(); ++k) {
+    const std::string& name = listaOrdenada[k];
     const Ores* o = inv->oresList.find(name);
     const Barras* b = inv->barrasList.find(name);
     const Equipamentos* e = inv->equipamentoList.find(name);
+    Line now;
     if (o && (geral || tipo == "Minerio")) {
-      column += "\n" + name + ": " + DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(o->quantidade));
+      now = {1, o->quantidade, 0, {}};
     } else if (b && (geral || tipo == "Barras")) {
-      column += "\n" + name + ": " + DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(b->quantidade));
+      now = {2, b->quantidade, 0, {}};
     } else if (e && (geral || tipo == "Equipamentos")) {
-      column += "\nLvl: " + std::to_string(e->level) + " - " + name + ": " + std::to_string(e->quantidade);
+      now = {3, e->quantidade, e->level, {}};
+    } else {
+      now = {0, 0, 0, {}};
     }
+    Line& line = lines_[k];
+    if (line.kind == now.kind && line.quantidade == now.quantidade && line.level == now.level) continue;
+    changed = true;
+    if (now.kind == 1 || now.kind == 2)
+      now.text = "\n" + name + ": " + DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(now.quantidade));
+    else if (now.kind == 3)
+      now.text = "\nLvl: " + std::to_string(now.level) + " - " + name + ": " + std::to_string(now.quantidade);
+    line = std::move(now);
   }
-  if (engine::Text* t = inventarioText.Get()) t->text = textToPrint[0];
-  if (engine::Text* t = inventario2Text.Get()) t->text = textToPrint[1];
+  if (changed || !built_) {
+    // Every name counts for the column it falls in, shown or not.
+    textToPrint[0].clear();
+    textToPrint[1].clear();
+    for (size_t k = 0; k < lines_.size(); ++k) textToPrint[k % 2] += lines_[k].text;
+    built_ = true;
+  }
+  bool wrote = false;
+  for (auto [t, column] : {std::pair{inventarioText.Get(), &textToPrint[0]}, std::pair{inventario2Text.Get(), &textToPrint[1]}})
+    if (t && t->text != *column) {
+      t->text = *column;
+      wrote = true;
+    }
+  if (wrote) ++writes;
 }

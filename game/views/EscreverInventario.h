@@ -25,6 +25,9 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
   std::string tipo = "Geral";
   /// Times the display order was rebuilt (for the view's own checks).
   int32_t rebuilds = 0;
+  /// Times the columns' labels were given a new text (a refresh that finds them as they
+  /// were leaves them and this alone), so that what measures them need not read them again.
+  uint32_t writes = 0;
 
   /// Sets the filter; it takes effect at the next refresh.
   void DefinitTipo(const std::string& s) { tipo = s; }
@@ -42,4 +45,17 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
  private:
   void Refresh();
   bool first_ = true;
+  // What each name of the display order showed at the last refresh: the map it was found
+  // in (0 none or filtered out, 1 ore, 2 bar, 3 equipment), its quantity and level, and
+  // its line. A refresh rebuilds only the lines that changed, and writes the columns only
+  // when one did.
+  struct Line {
+    int kind = -1;
+    int64_t quantidade = 0;
+    int32_t level = 0;
+    std::string text;
+  };
+  std::vector<Line> lines_;
+  std::string linesTipo_;
+  bool built_ = false;  // textToPrint holds the lines
 };

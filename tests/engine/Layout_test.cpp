@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,6 +112,71 @@ TEST(Layout, RowsScrolledOutOfTheListCannotBePressed) {
   // Row 0 now sits at y 5..45, above the list's box (100..300).
   EXPECT_EQ(engine::HitTest(f.world, {40, 20}), nullptr);
   EXPECT_EQ(engine::HitTest(f.world, {40, 115}), f.world.Find("Row2"));
+}
+
+// A list of 100 rows of 40 (with a label each) in a 200 high box: what the pass places.
+struct LongList : ListFixture {
+  LongList() : ListFixture(100, 40) {
+    for (int i = 0; i < 100; ++i) {
+      auto& label = world.Find("Row" + std::to_string(i))->CreateChild("Label" + std::to_string(i));
+      label.AddComponent<UiRect>().Fill();
+      label.AddComponent<engine::Text>().text = "row";
+    }
+  }
+  UiRect& Box(const std::string& name) { return *world.Find(name)->GetComponent<UiRect>(); }
+  std::vector<std::string> Placed() {
+    std::vector<std::string> out;
+    engine::ForEachPlaced(world, [&](engine::SceneObject& o) { out.push_back(o.Name()); });
+    return out;
+  }
+};
+
+TEST(Layout, RowsFarOutOfViewArePlacedButWhatTheyHoldIsNot) {
+  LongList f;
+  f.list->scroll = 1000;  // rows 20..23 in view (y 105 + 50 i - 1000 in 100..300)
+  engine::ComputeLayout(f.world, kScreen);
+  // Every row still gets its box, so the list's length and scroll stay exact.
+  EXPECT_FLOAT_EQ(f.list->ContentHeight(), 5 + 100 * 40 + 99 * 10 + 5);
+  EXPECT_EQ(f.RowRect(99), (Rect{20, 105 + 50 * 99 - 1000, 280, 40}));
+  struct Case {
+    int row;
+    bool culled;
+  };
+  // In view, or within half the list's height (100) of it: laid out whole.
+  for (Case c : {Case{0, true}, Case{17, true}, Case{18, false}, Case{21, false}, Case{25, false}, Case{26, true},
+                 Case{99, true}}) {
+    const std::string row = "Row" + std::to_string(c.row);
+    EXPECT_EQ(f.Box(row).culled, c.culled) << row;
+    if (!c.culled) {
+      EXPECT_EQ(f.Box("Label" + std::to_string(c.row)).rect, f.RowRect(c.row)) << row;
+    }
+  }
+  const auto placed = f.Placed();
+  EXPECT_EQ(std::count(placed.begin(), placed.end(), "Row0"), 1) << "a culled row is visited itself";
+  EXPECT_EQ(std::count(placed.begin(), placed.end(), "Label0"), 0) << "what it holds is not";
+  EXPECT_EQ(std::count(placed.begin(), placed.end(), "Label21"), 1);
+}
+
+TEST(Layout, ARowScrolledAwayKeepsNoStaleBoxThatCouldBePressed) {
+  LongList f;
+  f.world.Find("Label0")->AddComponent<engine::Button>();
+  engine::ComputeLayout(f.world, kScreen);
+  EXPECT_EQ(engine::HitTest(f.world, {40, 120}), f.world.Find("Label0"));
+  f.list->scroll = 2000;  // row 0 far above; its label's box is left as it was
+  engine::ComputeLayout(f.world, kScreen);
+  EXPECT_TRUE(f.Box("Row0").culled);
+  EXPECT_NE(engine::HitTest(f.world, {40, 120}), f.world.Find("Label0"));
+  EXPECT_EQ(engine::HitTest(f.world, {40, 120}), f.world.Find("Row40"));  // now at 105 + 50 * 40 - 2000
+}
+
+TEST(Layout, TheWholeLayoutPlacesEveryRow) {
+  LongList f;
+  f.list->scroll = 1000;
+  engine::ComputeWholeLayout(f.world, kScreen);
+  EXPECT_FALSE(f.Box("Row0").culled);
+  EXPECT_EQ(f.Box("Label0").rect, f.RowRect(0));
+  EXPECT_EQ(f.Box("Label99").rect, f.RowRect(99));
+  EXPECT_EQ(f.Placed().size(), 1u + 1u + 100u * 2u);  // root, list, rows and labels
 }
 
 // Screen > Button (with a label and an icon) and, drawn later, a Panel over part of it.

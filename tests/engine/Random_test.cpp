@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "engine/platform/Random.h"
@@ -30,6 +31,28 @@ TEST(Random, IntegersStayInTheHalfOpenRangeAndReachBothEnds) {
   // The widest range does not overflow.
   const int32_t wide = r.Range(INT32_MIN, INT32_MAX);
   EXPECT_LT(wide, INT32_MAX);
+}
+
+// A seed gives the same integers with every standard library (the desktop's libstdc++,
+// the web build's libc++): the numbers libstdc++'s uniform_int_distribution gives.
+TEST(Random, ASeedGivesTheSameIntegersEverywhere) {
+  struct Case {
+    int32_t a, b, expected;
+  };
+  const Case cases[] = {{0, 100, 75},  {-3, 3, 0}, {0, 7, 5}, {INT32_MIN, INT32_MAX, -1562196929},
+                        {5, 6, 5},     {0, 1000000007, 94068312}};
+  engine::Random r;
+  r.Seed(42);
+  for (const Case& c : cases) EXPECT_EQ(r.Range(c.a, c.b), c.expected) << c.a << ".." << c.b;
+#ifdef __GLIBCXX__
+  std::mt19937_64 g(7);
+  r.Seed(7);
+  for (int i = 0; i < 5000; ++i) {
+    const int32_t a = -(i * 7919 % 100000), b = a + 1 + (i * 104729 % 3000000);
+    std::uniform_int_distribution<int64_t> d(a, int64_t{b} - 1);
+    ASSERT_EQ(r.Range(a, b), d(g)) << a << ".." << b;
+  }
+#endif
 }
 
 TEST(Random, FloatsStayInTheClosedRange) {

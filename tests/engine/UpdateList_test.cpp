@@ -128,3 +128,42 @@ TEST(GetComponent, BuiltInKindsAreFoundByExactType) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts its own fixed steps; has no OnUpdate of its own.
+class FixedOnly : public engine::Cloneable<FixedOnly> {
+ public:
+  int* steps = nullptr;
+  void OnFixedUpdate() override { ++*steps; }
+};
+
+// Counts its frames; has no OnFixedUpdate of its own.
+class FramesOnly : public engine::Cloneable<FramesOnly> {
+ public:
+  int* frames = nullptr;
+  void OnUpdate() override { ++*frames; }
+};
+
+// Neither hook, but it runs routines now and then.
+class Quiet : public engine::Cloneable<Quiet> {};
+
+TEST(UpdateList, ComponentsWithoutAHookAreLeftOutOfItsPassButKeepTheOther) {
+  engine::World world;
+  int steps = 0, frames = 0, ticks = 0;
+  auto& o = world.CreateObject("O");
+  o.AddComponent<FixedOnly>().steps = &steps;
+  o.AddComponent<FramesOnly>().frames = &frames;
+  auto& quiet = o.AddComponent<Quiet>();
+  world.Advance(1.0, 50);  // 50 frames of one fixed step each
+  EXPECT_EQ(steps, 50);
+  EXPECT_EQ(frames, 50);
+  // A component that has been dropped from both passes still runs a routine started later.
+  quiet.StartRoutine(Count(&ticks));
+  world.Advance(0.1, 50);
+  EXPECT_EQ(ticks, 6) << "the frame of the start, then one each frame";
+  EXPECT_EQ(steps, 55);
+  EXPECT_EQ(frames, 55);
+}
+
+}  // namespace

@@ -63,6 +63,27 @@ TEST_F(Slots, RecordsLoseOreDownToZeroAndGoAtZero) {
   manager().SetOfflineInfOnDeposit(1, 2, 3, true, "nobody");
 }
 
+TEST_F(Slots, ADepositsSecondReachesItsRecordsWhateverWasDoneToTheListBetween) {
+  StartWith({});
+  // Records of one code all pay, in list order, until one runs dry and goes.
+  records() = {Copper("x", 9), Copper("a", 5), Copper("b", 9), Copper("a", 2), Copper("a", 9)};
+  manager().RemoveOreRemainingFromActionStats(3, "a");
+  ASSERT_EQ(records().size(), 4u);
+  EXPECT_EQ(records()[1].quantidade, 2);
+  EXPECT_EQ(records()[2].uniqueCode, "b");
+  EXPECT_EQ(records()[3].quantidade, 9) << "the search stops at the record that ran dry";
+  // The list changed under the manager at the same length: the new codes are found.
+  records() = {Copper("c", 9), Copper("d", 9), Copper("e", 9), Copper("f", 9)};
+  manager().RemoveOreRemainingFromActionStats(4, "e");
+  manager().SetOfflineInfOnDeposit(7, 8, 9, false, "f");
+  EXPECT_EQ(records()[2].quantidade, 5);
+  EXPECT_EQ(records()[3].ops, 7);
+  manager().DropRecord("c");
+  ASSERT_EQ(records().size(), 3u);
+  manager().RemoveOreRemainingFromActionStats(1, "d");
+  EXPECT_EQ(records()[0].quantidade, 8);
+}
+
 TEST_F(Slots, MineAllTwiceLeavesEveryDepositAsItWas) {
   StartWith({Copper("a", 40), Copper("b", 40)}, 2);
   workers().at(0)->SetDoingAction();

@@ -60,3 +60,38 @@ TEST_F(Inventory, TheOrderIsRebuiltOnlyWhenAMapChangesSize) {
 }
 
 }  // namespace
+
+TEST_F(Inventory, ARefreshWritesTheColumnsOnlyWhenALineChanged) {
+  inventario().addItem("Copper", 5, "M0", "Minerio", 0);
+  inventario().addItem("Bronze Bar", 1, "B0", "Barra", 0);
+  Refresh();
+  const uint32_t writes = view->writes;
+  Refresh();
+  EXPECT_EQ(view->writes, writes) << "nothing changed";
+  inventario().addItem("Bronze Bar", 2, "B0", "Barra", 0);
+  Refresh();
+  EXPECT_EQ(view->writes, writes + 1);
+  EXPECT_EQ(right->text, "\nBronze Bar: 3");
+  view->DefinitTipo("Minerio");
+  Refresh();
+  EXPECT_EQ(left->text, "\nCopper: 5");
+  EXPECT_EQ(right->text, "");
+  // A label given another text is put right at the next refresh.
+  left->text = "stale";
+  Refresh();
+  EXPECT_EQ(left->text, "\nCopper: 5");
+}
+
+TEST_F(Inventory, ANameReplacedByAnotherAtTheSameCountsShowsTheNewOne) {
+  inventario().addItem("Copper", 5, "M0", "Minerio", 0);
+  inventario().addItem("Bronze Bar", 1, "B0", "Barra", 0);
+  Refresh();
+  // One ore more and one bar less: the order is rebuilt, the lines with it.
+  inventario().addItem("Iron", 4, "M1", "Minerio", 0);
+  inventario().addItem("Bronze Bar", -1, "B0", "Barra", 0);
+  Refresh();
+  const std::string both = left->text + right->text;
+  EXPECT_NE(both.find("\nCopper: 5"), std::string::npos) << both;
+  EXPECT_NE(both.find("\nIron: 4"), std::string::npos) << both;
+  EXPECT_EQ(both.find("Bronze"), std::string::npos) << both;
+}

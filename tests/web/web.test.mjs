@@ -1,0 +1,263 @@
+// The web build in headless Chromium: played by touch at a phone's size, saved in the
+// browser's storage across a reload and a killed browser, time away credited, the
+// Portuguese screen, and the driver giving the same store as on the desktop.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  serve, launch, tempDir, openGame, runScript, rect, text, tap, click, waitText, hide, desktopRun, phone, desktop,
+  root, webDir,
+} from './harness.mjs';
+
+assert.ok(fs.existsSync(path.join(webDir, 'forjaria.wasm')), `no web build in ${webDir} (scripts/web build)`);
+
+const files = tempDir('files');
+const server = await serve([files]);
+test.after(() => server.close());
+
+const gold = (s) => Number(String(s).replace(/[^0-9]/g, '') || 0);
+
+test('the first loop by taps at a phone size: research, mine, sell; the screen fits with no scroll bars', async () => {
+  const context = await launch(tempDir('phone'), phone);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=taps');
+    const fits = await page.evaluate(() => ({
+      w: document.documentElement.scrollWidth, h: document.documentElement.scrollHeight,
+      vw: innerWidth, vh: innerHeight,
+      canvas: [document.getElementById('canvas').clientWidth, document.getElementById('canvas').clientHeight],
+    }));
+    assert.ok(fits.w <= fits.vw && fits.h <= fits.vh, JSON.stringify(fits));
+    assert.deepEqual(fits.canvas, [390, 844]);
+    await tap(page, 'StartButton');
+    await tap(page, 'ResearchBox');
+    assert.notEqual(await text(page, 'DepositTitle'), '');
+    const before = Number(await text(page, 'QtdRemainingText'));
+    await tap(page, 'MiningSwitch');
+    await waitText(page, 'QtdRemainingText', (t) => Number(t) < before);
+    await tap(page, 'DepositAutoSell');
+    await waitText(page, 'GoldText', (t) => gold(t) > 0);
+    await page.screenshot({ path: path.join(files, 'phone.png') });
+  } finally {
+    await context.close();
+  }
+});
+
+test('a reload finds the game as it was saved when the page was hidden', async () => {
+  const context = await launch(tempDir('reload'), desktop);
+  try {
+    let page = await openGame(context, server.url + 'index.html?store=reload');
+    await click(page, 'StartButton');
+    await click(page, 'ResearchBox');
+    const deposit = await text(page, 'DepositTitle');
+    await click(page, 'MiningSwitch');
+    await click(page, 'DepositAutoSell');
+    await waitText(page, 'GoldText', (t) => gold(t) > 0);
+    await hide(page);
+    const saved = gold(await text(page, 'GoldText'));
+    await page.screenshot({ path: path.join(files, 'desktop.png') });
+    page = await openGame(context, server.url + 'index.html?store=reload');
+    await click(page, 'StartButton');
+    assert.equal(await text(page, 'DepositTitle'), deposit);
+    assert.ok(gold(await text(page, 'GoldText')) >= saved);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a browser killed in the middle of copying a save leaves the save before it whole', async () => {
+  const profile = tempDir('killed');
+  let context = await launch(profile, desktop);
+  const gone = new Promise((resolve) => context.on('close', resolve));
+  const page = await openGame(context, server.url + 'index.html?store=killed');
+  await click(page, 'StartButton');
+  await click(page, 'ResearchBox');
+  await click(page, 'MiningSwitch');
+  await waitText(page, 'QtdRemainingText', (t) => Number(t) > 0);
+  await hide(page);  // a whole save moment, copied
+  const committed = Number(await text(page, 'QtdRemainingText'));
+  // Back in sight, mine on, then the next copy is stopped dead: the browser is killed
+  // while IndexedDB holds the copy's transaction open.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await waitText(page, 'QtdRemainingText', (t) => Number(t) < committed);
+  server.onKill = () => killBrowser(profile);
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      const x = new XMLHttpRequest();
+      x.open('GET', '/kill', false);
+      try { x.send(); } catch (e) { /* the browser is going */ }
+      const end = Date.now() + 10000;
+      while (Date.now() < end) { /* the transaction stays open until the browser is gone */ }
+      return request;
+    };
+  }).catch(() => {});
+  hide(page).catch(() => {});
+  await gone;
+  server.onKill = null;
+
+  context = await launch(profile, desktop);
+  try {
+    fs.writeFileSync(path.join(files, 'killed_check.drv'), 'prefs\nquit\n');
+    const r = await runScript(context, server.url + 'index.html?store=killed&script=killed_check.drv');
+    assert.equal(r.exit, 0, r.errors);
+    const prefs = JSON.parse(r.output.trim().split('\n')[0]);
+    const deposit = JSON.parse(JSON.parse(prefs.actionStats).jsonList[0]);
+    assert.equal(deposit.quantidade, committed);
+    assert.doesNotMatch(r.errors, /could not be read/);
+  } finally {
+    await context.close();
+  }
+});
+
+// The browser's own process (not its helpers), found by its profile folder.
+function killBrowser(profile) {
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^[0-9]+$/.test(p))) {
+    let cmd;
+    try { cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0'); } catch { continue; }
+    if (cmd.includes(`--user-data-dir=${profile}`) && !cmd.some((a) => a.startsWith('--type='))) {
+      process.kill(Number(pid), 'SIGKILL');
+    }
+  }
+}
+
+test('time away is credited when the page opens again after the clock moved', async () => {
+  const profile = tempDir('away');
+  let context = await launch(profile, desktop);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=away');
+    await click(page, 'StartButton');
+    await click(page, 'ResearchBox');
+    await click(page, 'MiningSwitch');
+    await page.waitForTimeout(1500);
+    await hide(page);
+  } finally {
+    await context.close();
+  }
+  context = await launch(profile, desktop);
+  try {
+    // Two hours later, as far as the page's clock knows.
+    await context.addInitScript(() => {
+      const now = Date.now.bind(Date);
+      Date.now = () => now() + 2 * 3600 * 1000;
+    });
+    const page = await openGame(context, server.url + 'index.html?store=away');
+    await click(page, 'StartButton');
+    await page.waitForTimeout(300);
+    const away = await rect(page, 'WelcomeAwayText');
+    assert.ok(away && away.shown, 'the welcome-back panel is shown');
+    assert.match(await text(page, 'WelcomeAwayText'), /[0-9]/);
+    await page.screenshot({ path: path.join(files, 'away.png') });
+  } finally {
+    await context.close();
+  }
+});
+
+test('a Portuguese browser gets the game in Portuguese', async () => {
+  const context = await launch(tempDir('pt'), { ...phone, locale: 'pt-BR' });
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=pt');
+    await tap(page, 'StartButton');
+    assert.equal(await text(page, 'TabMineText'), 'Mina');
+    await page.screenshot({ path: path.join(files, 'portuguese.png') });
+  } finally {
+    await context.close();
+  }
+});
+
+test('the driver scripts give the same store in the browser as on the desktop', async () => {
+  const context = await launch(tempDir('driver'), desktop);
+  try {
+    for (const name of ['mining_first', 'smithy_pickaxe']) {
+      // The script as it stands, then the whole store.
+      const lines = fs.readFileSync(path.join(root, 'tests', 'driver', 'scripts', `${name}.drv`), 'utf8')
+        .split('\n').filter((l) => l.trim() !== 'quit');
+      const script = `${name}_prefs.drv`;
+      fs.writeFileSync(path.join(files, script), lines.join('\n') + '\nprefs\nquit\n');
+      const browser = await runScript(context, server.url + `index.html?store=${name}&script=${script}`);
+      assert.equal(browser.exit, 0, browser.errors);
+      const store = path.join(tempDir('desktop'), 'prefs.sqlite');
+      const here = desktopRun(path.join(files, script), store);
+      assert.equal(here.exit, 0, here.errors);
+      const last = (out) => out.trim().split('\n').pop();
+      assert.equal(last(browser.output), last(here.output), name);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+test('a script that cannot be fetched ends with 2; a path or an address is refused', async () => {
+  const context = await launch(tempDir('refused'), desktop);
+  try {
+    for (const name of ['no_such_script.drv', '..%2Fsecret.drv', 'http%3A%2F%2Fexample.org%2Fx.drv', 'a%2Fb.drv']) {
+      const r = await runScript(context, server.url + `index.html?store=refused&script=${name}`);
+      assert.equal(r.exit, 2, name);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+test('export shows the save text and offers a file; import takes a pasted text back', async () => {
+  const context = await launch(tempDir('export'), desktop);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=export');
+    await click(page, 'StartButton');
+    await click(page, 'ResearchBox');
+    const deposit = await text(page, 'DepositTitle');
+    await click(page, 'SettingsButton');
+    await click(page, 'SaveAndBackupsButton');
+    await click(page, 'SaveExportButton');
+    await page.waitForSelector('#export-box:not([hidden])');
+    const saved = await page.inputValue('#export-text');
+    assert.ok(saved.length > 100, saved);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export-download')]);
+    assert.match(download.suggestedFilename(), /^forjaria-save-.*\.txt$/);
+    assert.equal(fs.readFileSync(await download.path(), 'utf8').trim(), saved);
+    await page.click('#export-close');
+
+    // A new game in another store takes the text pasted into the page's box (after asking).
+    const other = await openGame(context, server.url + 'index.html?store=import');
+    await click(other, 'StartButton');
+    assert.equal((await rect(other, 'DepositTitle'))?.shown ?? false, false);
+    await click(other, 'SettingsButton');
+    await click(other, 'SaveAndBackupsButton');
+    await click(other, 'SaveImportButton');  // nothing pasted yet: the page's box opens
+    await other.waitForSelector('#import-box:not([hidden])');
+    await other.fill('#import-text', saved);
+    await other.click('#import-go');
+    await other.waitForTimeout(300);
+    const confirm = await rect(other, 'ConfirmButton');
+    assert.ok(confirm && confirm.shown, 'the game asks before it replaces the game');
+    await click(other, 'ConfirmButton');
+    await other.waitForTimeout(500);
+    // The game comes back as the text has it (through the title screen, when it shows it).
+    if ((await rect(other, 'StartButton'))?.shown) await click(other, 'StartButton');
+    await waitText(other, 'DepositTitle', (t) => t === deposit);
+  } finally {
+    await context.close();
+  }
+});
+
+test('once loaded, the game starts with no network (the service worker keeps its files)', async () => {
+  const context = await launch(tempDir('offline'), desktop);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=offline');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+      (await (await caches.open((await caches.keys())[0])).keys()).length >= 6);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.forjariaFirstFrame, null, { timeout: 30000 });
+    const manifest = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+    assert.match(manifest, /manifest\.webmanifest$/);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,4 +1,5 @@
-# Fails when an include points up a floor (see Floors.cmake), with one line per include:
+# Fails when an include points up a floor (see Floors.cmake), with one line per include, or
+# when game code sends or answers a message by a written name instead of its declaration:
 #   cmake [-DROOT=DIR] [-DSTAMP=FILE] -P cmake/CheckFloors.cmake
 # Outside game/: the engine includes only the engine; a backend only the engine and
 # itself; the game only the engine and the game. app/, tests/ and bench/ may use anything.
@@ -22,21 +23,35 @@ foreach(floor ${FORJARIA_GAME_FLOORS})
   math(EXPR level "${level} + 1")
 endforeach()
 
+# path "a/b/c.h" -> top "a", room "b" (none for a file straight under top).
+function(split_path path top_var room_var)
+  string(REPLACE "/" ";" parts "${path}")
+  list(GET parts 0 top)
+  list(LENGTH parts depth)
+  set(room "")
+  if(depth GREATER 2)
+    list(GET parts 1 room)
+  endif()
+  set(${top_var} "${top}" PARENT_SCOPE)
+  set(${room_var} "${room}" PARENT_SCOPE)
+endfunction()
+
 set(problems "")
 set(debts_seen "")
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/backends/*.h
      ${ROOT}/backends/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 foreach(file ${files})
-  string(REPLACE "/" ";" file_parts "${file}")
-  list(GET file_parts 0 top)
-  list(LENGTH file_parts depth)
-  set(room "")
-  if(depth GREATER 2)
-    list(GET file_parts 1 room)
-  endif()
+  split_path("${file}" top room)
   if(top STREQUAL "game" AND NOT DEFINED level_${room})
     string(APPEND problems "${file}: game/${room}/ is on no floor (add it to cmake/Floors.cmake)\n")
     continue()
+  endif()
+  if(top STREQUAL "game")
+    # Messages travel through their declarations (game/rules/Messages.h), not a written name.
+    file(STRINGS ${ROOT}/${file} written REGEX "(Listen|Broadcast|SendUpwards)\\(\"")
+    if(written)
+      string(APPEND problems "${file}: a message by a written name; use its declaration in game/rules/Messages.h\n")
+    endif()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})
@@ -44,13 +59,7 @@ foreach(file ${files})
     if(NOT target MATCHES "/")
       continue()  # a file beside it
     endif()
-    string(REPLACE "/" ";" target_parts "${target}")
-    list(GET target_parts 0 target_top)
-    list(LENGTH target_parts target_depth)
-    set(target_room "")
-    if(target_depth GREATER 2)
-      list(GET target_parts 1 target_room)
-    endif()
+    split_path("${target}" target_top target_room)
     set(why "")
     if(target MATCHES "^\\.\\./" OR target MATCHES "/\\.\\./")
       set(why "climbs out of its folder (write the path from the top)")
@@ -96,7 +105,7 @@ endforeach()
 
 if(problems)
   message(NOTICE "${problems}")
-  message(FATAL_ERROR "includes that point up a floor (the floors are in cmake/Floors.cmake)")
+  message(FATAL_ERROR "includes that point up a floor, or messages by a written name (see cmake/Floors.cmake)")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

@@ -9,6 +9,7 @@ set(FORJARIA_GAME_FLOORS
     "sound:sound"          # the game's sounds by name and the sound settings of the device
     "rules:rules"          # the catalogue and the rules' formulas, read from the data files
     "state:state"          # the player's record and its stored texts
+    "production:production"  # the rules that read and change the record: production, time away
     "l10n:l10n"            # translators, label tables, the language in use
     "services:services"    # leaderboards, ads, the games service, files kept aside
     "views:views"          # the view kit and the widgets and panels that show the record
@@ -19,26 +20,5 @@ set(FORJARIA_GAME_FLOORS
 # Includes that still point up, as "file|included". Each is a debt: remove it with the
 # include it names; never add one.
 set(FORJARIA_FLOOR_DEBTS
-    "game/l10n/GameController.cpp|game/session/Player.h"
-    "game/l10n/LanguageSwitch.cpp|game/session/Player.h"
-    "game/l10n/NamesOfOthers.cpp|game/mining/ManageActionBoxes.h"
-    "game/l10n/NamesOfOthers.cpp|game/mining/ManageActions.h"
-    "game/rules/AtributosItens.cpp|game/state/PlayerStats.h"
-    "game/rules/DefinicoesGeraisFormatacao.cpp|game/l10n/MessagesTranslator.h"
-    "game/rules/DefinicoesGeraisOffline.cpp|game/l10n/MessagesTranslator.h"
-    "game/rules/DefinicoesGeraisOffline.cpp|game/state/PlayerStats.h"
-    "game/rules/DefinicoesGeraisProducao.cpp|game/state/NewInventario.h"
-    "game/rules/DefinicoesGeraisProducao.cpp|game/state/PlayerStats.h"
-    "game/rules/GameData.h|game/l10n/MessagesTranslator.h"
-    "game/rules/GameData.h|game/l10n/UiTranslator.h"
-    "game/rules/OfflineRuns.cpp|game/state/NewInventario.h"
-    "game/rules/OfflineRuns.cpp|game/state/PlayerStats.h"
-    "game/rules/Rendimento.h|game/state/PlayerStats.h"
     "game/services/LocalAdsService.cpp|game/views/SceneKit.h"
-    "game/services/LocalGamesService.cpp|game/views/LeaderboardPanel.h"
-    "game/session/Player.cpp|game/crafting/SetRefining.h"
-    "game/session/WelcomeBack.cpp|game/mining/ManageActionBoxes.h"
-    "game/state/PlayerStatsAddStatus.cpp|game/l10n/MessagesTranslator.h"
-    "game/state/SaveLoad.cpp|game/services/Leaderboard.h"
-    "game/views/FeedReporter.cpp|game/session/Player.h"
 )

@@ -9,9 +9,9 @@ namespace engine {
 
 /// What every write to a store file does from now on, in this process.
 enum class StoreFault {
-  None,      ///< writes go to the disk
-  DiskFull,  ///< writes fail as on a disk with no space left (SQLITE_FULL)
-  DiskError, ///< writes fail as on a failing disk (SQLITE_IOERR_WRITE)
+  None,       ///< writes go to the disk
+  DiskFull,   ///< writes fail as on a disk with no space left (SQLITE_FULL)
+  DiskError,  ///< writes fail as on a failing disk (SQLITE_IOERR_WRITE)
 };
 
 /// Sets the fault for every store file (already open ones included); reads go on as before.

@@ -7,6 +7,7 @@
 #include "game/crafting/SetForgingEquipamento.h"
 #include "game/l10n/LanguageSwitch.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/Messages.h"
 #include "game/rules/ResourcesLoader.h"
 #include "game/state/PlayerStats.h"
 
@@ -16,7 +17,7 @@ constexpr float kRefreshSeconds = 1.0f;
 
 void CreateEquipamentoForging::OnCreate() {
   // A language switch renames the rows, as the smithing list does.
-  Listen(LanguageSwitch::kMessage, [this](const std::any&) { LanguageSwitch::RenameRows(equipamentoCriadas); });
+  engine::Listen(*this, msg::LanguageChanged, [this](const std::string*) { LanguageSwitch::RenameRows(equipamentoCriadas); });
 }
 
 void CreateEquipamentoForging::OnStart() { CreateEquip(); }

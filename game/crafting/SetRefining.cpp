@@ -75,3 +75,8 @@ void SetRefining::CallRefining() {
   if (engine::SceneObject* list = Object().Parent())
     for (SetRefining* row : list->GetComponentsInTree<SetRefining>()) row->Refresh();
 }
+
+// The session's start from a refining row, beside the rows it reads.
+void Player::RefiningEquipamento(engine::SceneObject& obj) {
+  if (const SetRefining* row = obj.GetComponent<SetRefining>()) RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
+}

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/dungeon/SpawnMobs.h"
+#include "game/rules/Messages.h"
 #include "game/sound/GameSounds.h"
 
 void ControleMob::NewDirection() {
@@ -62,7 +63,7 @@ void ControleMob::RemoveVida(float x) {
   // A monster already on its way out counts once.
   if (Object().PendingDestroy()) return;
   vida = vida - x;
-  Object().Broadcast("SetHealthBar", std::any(vida));
+  engine::Broadcast(Object(), msg::SetHealthBar, vida);
   game_sounds::Play(vida <= 0 ? "monster-death" : "monster-hit");
   if (vida <= 0) {
     GetWorld().Destroy(Object());

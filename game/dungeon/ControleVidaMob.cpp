@@ -3,10 +3,11 @@
 #include <any>
 
 #include "engine/scene/SceneObject.h"
+#include "game/rules/Messages.h"
 
 void ControleVidaMob::OnCreate() {
-  Listen("SetHealthBar", [this](const std::any& arg) {
-    if (const auto* x = std::any_cast<float>(&arg)) SetHealthBar(*x);
+  engine::Listen(*this, msg::SetHealthBar, [this](const float* x) {
+    if (x) SetHealthBar(*x);
   });
 }
 

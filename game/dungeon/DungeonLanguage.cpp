@@ -1,11 +1,9 @@
 #include "game/dungeon/DungeonLanguage.h"
 
-#include <any>
-
 #include "engine/platform/Language.h"
 #include "engine/scene/World.h"
-#include "game/l10n/LanguageSwitch.h"
 #include "game/rules/GameData.h"
+#include "game/rules/Messages.h"
 #include "game/services/BannerAds.h"
 
 namespace DungeonLanguage {
@@ -30,7 +28,7 @@ std::string Label(engine::World& world, int index) {
 }  // namespace DungeonLanguage
 
 void RememberLanguage::OnCreate() {
-  Listen(LanguageSwitch::kMessage, [this](const std::any& arg) {
-    if (const auto* code = std::any_cast<std::string>(&arg)) DungeonLanguage::Remember(GetWorld(), *code);
+  engine::Listen(*this, msg::LanguageChanged, [this](const std::string* code) {
+    if (code) DungeonLanguage::Remember(GetWorld(), *code);
   });
 }

@@ -9,14 +9,16 @@
 // restored: the inventory's entries (an entry whose new name is held already is merged into
 // it, keeping that entry's place) and the equipped tool's name. State that other parts of
 // the scene keep by name (the deposit records, the rows of the crafting lists) follows the
-// message "LanguageChanged", sent with the new code (a std::string) to every object of the
-// scene after the renaming: a component that keeps names answers it
-// (Listen("LanguageChanged", ...)) and renames them from their item codes.
+// message msg::LanguageChanged, sent with the new code to every object of the scene after
+// the renaming: a component that keeps names answers it and renames them from their item
+// codes.
 
 #include <map>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/rules/Messages.h"
+#include "game/state/HeldItemNames.h"
 
 class ManageActionBoxes;
 class NewInventario;
@@ -24,13 +26,8 @@ class PlayerStats;
 
 namespace LanguageSwitch {
 
-inline constexpr const char* kMessage = "LanguageChanged";
+inline constexpr const engine::Message<std::string>& kMessage = msg::LanguageChanged;
 
-/// The inventory name of catalogue item code at refinement grade in the current language
-/// ("<name>" or "<name> +<grade>" for grade >= 1); "" for a code the catalogue does not hold.
-std::string NameOf(const std::string& code, int grade);
-/// Renames the inventory's entries and the equipped tool into stats.language.
-void RenameHeldItems(NewInventario& inventory, PlayerStats& stats);
 /// Renames the slot manager's deposit records (the offline settlement adds ore under their
 /// names) and the titles of the deposit panels shown, into the current language. The slot
 /// manager calls it when it hears "LanguageChanged".
@@ -40,6 +37,10 @@ void RenameDeposits(ManageActionBoxes& boxes);
 void RenameRows(const std::map<std::string, engine::ObjectRef>& rows);
 /// Sends "LanguageChanged" with stats.language to every object of the scene.
 void Announce(PlayerStats& stats);
+/// The screens' part of SetLanguage, after the running action has stopped (the session's
+/// PlayerStats::followSwitch calls it): "SkillsPanels" is hidden, the label array is
+/// re-labelled in code, then Announce.
+void FollowSwitch(PlayerStats& stats, const std::string& code);
 /// RenameHeldItems on the record's inventory, then Announce.
 void FollowLanguage(PlayerStats& stats);
 

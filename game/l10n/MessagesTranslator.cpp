@@ -2,17 +2,22 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "game/rules/FirstWins.h"
 #include "game/rules/GameData.h"
 #include "game/state/PlayerStats.h"
 
 engine::Ref<MessagesTranslator> MessagesTranslator::instance;
 
+namespace {
+std::string registeredMessage(int32_t index) {
+  const MessagesTranslator* m = MessagesTranslator::instance.Get();
+  return m ? m->GetMessage(index) : std::string();
+}
+}  // namespace
+
 void MessagesTranslator::OnCreate() {
-  if (MessagesTranslator* live = instance.Get(); live && live != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  instance = this;
+  if (!RegisterFirst(instance, *this)) return;
+  texts::SetMessageSource(registeredMessage);
   if (!mensagens.data.empty()) return;  // handed in parsed
   try {
     // Any number of entries will do here; the shipped file's count is checked at start.

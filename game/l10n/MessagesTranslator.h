@@ -4,33 +4,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
-
-/// One message in both languages.
-class MensagensData {
- public:
-  std::string en;
-  std::string pt_br;
-
-  template <class V>
-  void Fields(V& v) {
-    v("en", en);
-    v("pt_br", pt_br);
-  }
-};
-
-/// The message file: the position in data is the message index.
-class MessageDataList {
- public:
-  std::vector<MensagensData> data;
-
-  template <class V>
-  void Fields(V& v) {
-    v("data", data);
-  }
-};
+#include "game/rules/TextTables.h"
 
 class MessagesTranslator : public engine::Cloneable<MessagesTranslator> {
  public:

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "game/rules/FirstWins.h"
 #include "game/rules/GameData.h"
 #include "game/state/PlayerStats.h"
 
@@ -14,11 +15,7 @@ const std::string& textFor(const LanguageData& entry, const std::string& code) {
 }  // namespace
 
 void UiTranslator::OnCreate() {
-  if (UiTranslator* live = translator.Get(); live && live != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  translator = this;
+  if (!RegisterFirst(translator, *this)) return;
   if (!objetos.data.empty()) return;  // handed in parsed
   try {
     objetos = GameData::ParseLabels("label table", languagesJsonAsset);

@@ -8,30 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
-
-/// One label in both languages.
-class LanguageData {
- public:
-  std::string en;
-  std::string pt_br;
-
-  template <class V>
-  void Fields(V& v) {
-    v("en", en);
-    v("pt_br", pt_br);
-  }
-};
-
-/// The label file: the position in data is the label index.
-class DataList {
- public:
-  std::vector<LanguageData> data;
-
-  template <class V>
-  void Fields(V& v) {
-    v("data", data);
-  }
-};
+#include "game/rules/TextTables.h"
 
 class UiTranslator : public engine::Cloneable<UiTranslator> {
  public:

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/scene/World.h"
+#include "game/rules/Messages.h"
 
 namespace {
 
@@ -15,22 +16,16 @@ float sqrDistance(engine::Vec2 a, engine::Vec2 b) {
   return d.x * d.x + d.y * d.y;
 }
 
-engine::SceneObject* senderOf(const std::any& arg) {
-  if (const auto* ref = std::any_cast<engine::ObjectRef>(&arg)) return ref->Get();
-  if (const auto* raw = std::any_cast<engine::SceneObject*>(&arg)) return *raw;
-  return nullptr;
-}
-
 }  // namespace
 
 std::vector<engine::Vec2> CreateMap::PosicoesCad() { return {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}; }
 
 void CreateMap::OnCreate() {
-  Listen("CreateIland", [this](const std::any& arg) {
-    if (engine::SceneObject* o = senderOf(arg)) CreateIland(*o);
+  engine::Listen(*this, msg::CreateIland, [this](const engine::ObjectRef* island) {
+    if (engine::SceneObject* o = island ? island->Get() : nullptr) CreateIland(*o);
   });
-  Listen("RemoveIland", [this](const std::any& arg) {
-    if (engine::SceneObject* o = senderOf(arg)) RemoveIland(*o);
+  engine::Listen(*this, msg::RemoveIland, [this](const engine::ObjectRef* island) {
+    if (engine::SceneObject* o = island ? island->Get() : nullptr) RemoveIland(*o);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/map/Ilhas.h"
 
 #include "engine/scene/World.h"
+#include "game/rules/Messages.h"
 #include "game/sound/GameSounds.h"
 
 void Ilhas::OnCreate() { timeCreated = GetWorld().GetClocks().FrameTime(); }
@@ -10,7 +11,7 @@ void Ilhas::OnUpdate() {
   if (self.PendingDestroy() || self.Name().find("basePermanente") != std::string::npos) return;
   if (GetWorld().GetClocks().FrameTime() > timeCreated + timeToDestroy) {
     game_sounds::Play("island-sink");
-    self.SendUpwards("RemoveIland", engine::ObjectRef(self));
+    engine::SendUpwards(self, msg::RemoveIland, engine::ObjectRef(self));
     GetWorld().Destroy(self);  // with its decoration
   }
 }

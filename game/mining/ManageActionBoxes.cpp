@@ -14,6 +14,7 @@
 #include "game/mining/MiningFeed.h"
 #include "game/mining/ManageActionBoxesBuy.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
@@ -40,13 +41,13 @@ void setFormatted(engine::TextBase* t, int64_t v) {
 }  // namespace
 
 void ManageActionBoxes::OnCreate() {
-  Listen("StartRuning", [this](const std::any&) { StartRuning(); });
-  Listen("ResetActionBoxes", [this](const std::any&) { ResetActionBoxes(); });
-  Listen(LanguageSwitch::kMessage, [this](const std::any&) { LanguageSwitch::RenameDeposits(*this); });
+  engine::Listen(*this, msg::StartRuning, [this] { StartRuning(); });
+  engine::Listen(*this, msg::ResetActionBoxes, [this] { ResetActionBoxes(); });
+  engine::Listen(*this, msg::LanguageChanged, [this](const std::string*) { LanguageSwitch::RenameDeposits(*this); });
   // The autosave: the records are written with the rest of the game.
-  Listen("SaveMoment", [this](const std::any&) { Store(); });
+  engine::Listen(*this, msg::SaveMoment, [this] { Store(); });
   // A deleted or replaced game: nothing of its deposits stays to be written back.
-  Listen("DeleteSave", [this](const std::any&) {
+  engine::Listen(*this, msg::DeleteSave, [this] {
     if (running_) Forget();
   });
 }
@@ -128,8 +129,8 @@ void ManageActionBoxes::InstantiateMCP(engine::SceneObject& box, size_t index) {
     w->autoSell = r.instanciado ? r.autosell : true;
   }
   panel.SetName(r.oreKey);
-  if (engine::SceneObject* title = panel.Child(4))
-    if (auto* t = title->GetComponentInTree<engine::TextBase>()) t->text = r.nome;
+  if (ManageActions* w = panel.GetComponent<ManageActions>())
+    if (engine::TextBase* title = w->title.Get()) title->text = r.nome;
   r.SetInstanciado(true);
   instantiatedActions.push_back(r.uniqueCode);
   fitBox(box, panel);
@@ -219,7 +220,7 @@ void ManageActionBoxes::DropRecord(const std::string& uc) {
   std::erase(instantiatedActions, uc);
 }
 
-void ManageActionBoxes::SetAllMining() { Object().Broadcast("SetDoingAction"); }
+void ManageActionBoxes::SetAllMining() { engine::Broadcast(Object(), msg::SetDoingAction); }
 
 void ManageActionBoxes::ClearBoxes() {
   if (engine::SceneObject* list = actionPanel.Get())

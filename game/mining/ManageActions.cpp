@@ -14,6 +14,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/Messages.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 #include "game/sound/GameSounds.h"
@@ -43,7 +44,7 @@ std::string wholePercent(float v) { return std::to_string(arith::TruncToInt32(st
 }  // namespace
 
 void ManageActions::OnCreate() {
-  Listen("SetDoingAction", [this](const std::any&) { SetDoingAction(); });
+  engine::Listen(*this, msg::SetDoingAction, [this] { SetDoingAction(); });
   // Whoever asks which ores are sold as they are mined (a smelt short of one says so).
   Listen(materiais::kOresBeingSold, [this](const std::any& arg) {
     if (auto* const* sold = std::any_cast<std::set<std::string>*>(&arg); sold && doingAction && autoSell) (*sold)->insert(oreKey);
@@ -63,7 +64,7 @@ void ManageActions::RemapRefs(const engine::CloneMap& map) {
   mainParentScript.Remap(map);
   parent.Remap(map);
   for (auto* r : {&miningBtnColor, &opsText, &gpsText, &gpsTextFaded, &epsText, &qtdRemainingTxt, &dificuldadeText,
-                  &xpMultiplierText})
+                  &xpMultiplierText, &title})
     r->Remap(map);
   oreColor.Remap(map);
 }

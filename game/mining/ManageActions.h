@@ -33,6 +33,7 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   engine::Ref<engine::TextBase> qtdRemainingTxt;
   engine::Ref<engine::TextBase> dificuldadeText;
   engine::Ref<engine::TextBase> xpMultiplierText;
+  engine::Ref<engine::TextBase> title;  ///< the deposit's name, renamed at a language switch
   engine::Ref<engine::Image> oreColor;
   std::string uniqueCode;
   std::string oreKey;

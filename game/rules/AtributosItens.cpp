@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/rules/DefinicoesItens.h"
-#include "game/state/PlayerStats.h"
+#include "game/rules/TextTables.h"
 
 AtributosItens::AtributosItens(std::vector<std::string> nomes, std::string tipoItem, int32_t lvl, int32_t xp,
                                int32_t valor, int32_t forcaItem, int32_t destrezaItem, engine::Color cor,
@@ -22,8 +22,7 @@ AtributosItens::AtributosItens(std::vector<std::string> nomes, std::string tipoI
 
 std::string AtributosItens::GetNome() const {
   // Names are chosen when read, so a language switch needs no rebuild.
-  const PlayerStats* stats = PlayerStats::stats.Get();
-  if (stats && stats->language == "pt_br") return GetNomeLanguage(1);
+  if (texts::Language() == "pt_br") return GetNomeLanguage(1);
   return GetNomeLanguage(0);
 }
 

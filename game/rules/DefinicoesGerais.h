@@ -34,7 +34,8 @@ class DefinicoesGerais {
   /// Writes the price of one level (or of ten, X10) from level into the label, with its colour.
   static void UpdateGoldForLevelUp(engine::Text& text, int32_t level, bool X10);
 
-  // Production (they read and change PlayerStats::stats and its inventory).
+  // Production (they read and change PlayerStats::stats and its inventory; defined in
+  // game/production/, the floor above the record).
   /// Gold of one unit of the ore whatsMining after the greed bonus; never negative.
   static int32_t QuantidadeDeGold(const std::string& whatsMining);
   /// gold after the greed bonus (no overflow clamp in this form).
@@ -66,7 +67,8 @@ class DefinicoesGerais {
   /// "<days> <message 0> - <h>:<m>:<s>", no leading zeros.
   static std::string FormatTime(int32_t time);
 
-  // Time away (in DefinicoesGeraisOffline.cpp).
+  // Time away (TimeOffline in DefinicoesGeraisTempo.cpp; the settlement, which reads and
+  // changes the record, in game/production/DefinicoesGeraisOffline.cpp).
   /// Whole seconds from when to now (UTC); negative for a moment in the future.
   static int32_t TimeOffline(engine::UtcTime when);
   /// Settles the stored crafting action for the time away; always true.

@@ -1,10 +1,11 @@
 // Numbers shortened with a letter suffix and coloured by magnitude; durations in days and
 // clock time.
 
+#include <charconv>
 #include <string>
 
-#include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/TextTables.h"
 
 namespace {
 
@@ -63,8 +64,21 @@ std::string DefinicoesGerais::FormatTime(int32_t time) {
   rest = rest % 3600;
   const int32_t minutes = rest / 60;
   const int32_t seconds = rest % 60;
-  const MessagesTranslator* messages = MessagesTranslator::instance.Get();
-  const std::string dias = messages ? messages->GetMessage(0) : std::string();
+  const std::string dias = texts::Message(0);
   return std::to_string(days) + " " + dias + " - " + std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
          std::to_string(seconds);
+}
+
+std::pair<std::string, int32_t> DefinicoesGerais::SplitIten(const std::string& item) {
+  if (item.empty()) return {"", 0};
+  const size_t p = item.find('+');
+  if (p == std::string::npos) return {item, 0};
+  // The base name ends before the space that precedes "+".
+  const std::string base = p == 0 ? std::string() : item.substr(0, p - 1);
+  int32_t grade = 0;
+  const char* first = item.data() + p + 1;
+  const char* last = item.data() + item.size();
+  const auto [end, ec] = std::from_chars(first, last, grade);
+  if (ec != std::errc() || end != last || first == last || *first == '-') grade = 0;
+  return {base, grade};
 }

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/l10n/MessagesTranslator.h"
-#include "game/l10n/UiTranslator.h"
 #include "game/rules/DataFileError.h"
 #include "game/rules/OresDataList.h"
+#include "game/rules/TextTables.h"
 
 class GameData {
  public:

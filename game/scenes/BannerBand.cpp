@@ -4,7 +4,7 @@
 // games service's leaderboards live here, on objects of their own.
 
 #include "engine/scene/World.h"
-#include "game/l10n/GameController.h"
+#include "game/session/GameController.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"

@@ -4,7 +4,7 @@
 #include "game/scenes/Screens.h"
 #include "engine/ui/VerticalList.h"
 #include "game/views/ControlInfField.h"
-#include "game/views/FeedReporter.h"
+#include "game/session/FeedReporter.h"
 
 void BuildFeedBand(ScreenContext& /*ctx*/, engine::SceneObject& band) {
   engine::SceneObject& panel = kit::Panel(band, "FeedPanel", {8, 4, 524, 62}, kit::kPanelDark);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/Messages.h"
 #include "game/views/SceneKit.h"
 #include "game/session/Player.h"
 
@@ -81,7 +82,7 @@ void MainNavigation::Back() {
       const auto* image = top->GetComponent<engine::Image>();
       if (!image || !image->blocksPointer) continue;
       // A panel that knows how to close itself (a confirmation cancels) answers "Dismiss".
-      if (top->Broadcast("Dismiss") == 0) top->SetShown(false);
+      if (engine::Broadcast(*top, msg::Dismiss) == 0) top->SetShown(false);
       return;
     }
   }

@@ -41,6 +41,10 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
   ctx.labels.Bind(kit::Label(card, "OfflineTitle", {16, 16, 448, 44}, "", 24, kit::kAccent), LabelIndex::OfflineTitle)
       .bold = true;
   auto& welcome = panel.AddComponent<WelcomeBack>();
+  welcome.depositSettlement = [boxes = engine::Ref<ManageActionBoxes>(&manager)]() -> const OfflineSettlement* {
+    const ManageActionBoxes* m = boxes.Get();
+    return m ? &m->LastSettlement() : nullptr;
+  };
   engine::Text& away = kit::Label(card, "WelcomeAwayText", {20, 62, 440, 48}, "", 16, kit::kTextDim);
   welcome.away = &away;
   SceneObject& rows = card.CreateChild("OfflineDepositRows");

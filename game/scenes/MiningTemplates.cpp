@@ -124,13 +124,12 @@ Template DepositPanel(const Template& closePanel) {
   img.cornerRadius = 12;
   auto& w = t->AddComponent<ManageActions>();
   w.ClosePanel = closePanel;
-  // Children in this order: the title is the fifth.
   w.oreColor = &picture(*t, "OreColor", {12, 12, 64, 64});
   SceneObject& light = kit::Panel(*t, "MiningLight", {66, 8, 14, 14}, kit::kTextDim, 7);
   light.GetComponent<engine::Image>()->blocksPointer = false;
   caption(*t, "DifficultyCaption", {90, 42, 84, 22}, LabelIndex::DepositDifficulty);
   w.dificuldadeText = &value(*t, "DificuldadeText", {176, 42, 68, 22}, 16);  // room for "12345%"
-  value(*t, "DepositTitle", {90, 8, 276, 32}, 24);
+  w.title = &value(*t, "DepositTitle", {90, 8, 276, 32}, 24);
   caption(*t, "ExpModCaption", {246, 42, 70, 22}, LabelIndex::DepositExpModShort);
   w.xpMultiplierText = &value(*t, "XpMultiplierText", {316, 42, 50, 22}, 16);
 

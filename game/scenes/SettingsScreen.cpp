@@ -12,6 +12,7 @@
 #include "game/scenes/Screens.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/services/DeleteSave.h"
+#include "game/services/LocalGamesService.h"
 #include "game/session/Backups.h"
 #include "game/session/SavePanel.h"
 #include "game/views/ConfirmPanel.h"
@@ -85,6 +86,11 @@ void buildLeaderboardScreen(ScreenContext& ctx) {
   auto& screen = panel.AddComponent<LeaderboardPanel>();
   screen.noScoreLabel = LabelIndex::NoScoreYet;
   screen.playerLabel = LabelIndex::SignedInAs;
+  LocalGamesService::leaderboardScreen = [ref = engine::Ref<LeaderboardPanel>(&screen)](const std::string& player) {
+    LeaderboardPanel* shown = ref.Get();
+    if (shown) shown->Open(player);
+    return shown != nullptr;
+  };
 
   SceneObject& card = kit::Panel(panel, "LeaderboardCard", {24, 170, 492, 600}, kit::kPanel, 16);
   bound(ctx, kit::Label(card, "LeaderboardTitle", {20, 16, 452, 44}, "", 32, kit::kAccent), LabelIndex::LeaderboardTitle)

@@ -7,6 +7,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/rules/Messages.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/Player.h"
@@ -137,7 +138,7 @@ void BuildStatusScreen(ScreenContext& ctx, SceneObject& holder) {
     ConfirmPanel::Ask(question, [&world] {
       if (Player* p = Player::instance.Get()) p->ResetPress();
       // The deposit slots follow a reset; the mining screen answers this message.
-      for (SceneObject* top : world.Roots()) top->Broadcast("ResetActionBoxes");
+      for (SceneObject* top : world.Roots()) engine::Broadcast(*top, msg::ResetActionBoxes);
       if (MessagesTranslator* m = MessagesTranslator::instance.Get(); m && PlayerStats::stats)
         ControlInfField::Post(m->GetMessage(25) + std::to_string(PlayerStats::stats->pontosGastar));
     });

@@ -4,11 +4,19 @@
 #include "game/services/GamesService.h"
 #include "game/services/ServicesConfig.h"
 #include "game/state/PlayerStats.h"
+#include "game/state/SaveLoad.h"
 
 engine::Ref<Leaderboard> Leaderboard::placar;
 
+namespace {
+void reportScores(const PlayerStats& stats) {
+  if (Leaderboard* board = Leaderboard::placar.Get()) board->ReportAll(stats);
+}
+}  // namespace
+
 void Leaderboard::OnCreate() {
   if (!placar) placar = this;
+  SaveLoad::reportScores = reportScores;
 }
 
 void Leaderboard::OnDestroy() {

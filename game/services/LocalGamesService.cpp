@@ -8,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
-#include "game/views/LeaderboardPanel.h"
 #include "game/services/ServicesConfig.h"
 
 namespace {
@@ -114,12 +113,6 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& boardId, C
 }
 
 void LocalGamesService::ShowLeaderboardUI() {
-  engine::World* world = engine::World::Current();
-  engine::SceneObject* panel = world ? world->Find(LeaderboardPanel::kName) : nullptr;
-  LeaderboardPanel* screen = panel ? panel->GetComponent<LeaderboardPanel>() : nullptr;
-  if (!screen) {
+  if (!leaderboardScreen || !leaderboardScreen(PlayerName()))
     engine::log::Warning("games service: this scene has no leaderboard screen");
-    return;
-  }
-  screen->Open(PlayerName());
 }

@@ -6,6 +6,7 @@
 // as an online service would.
 
 #include <optional>
+#include <functional>
 #include <string>
 
 #include "engine/storage/StoreTables.h"
@@ -42,6 +43,9 @@ class LocalGamesService : public GamesService {
   std::string PlayerName() const override { return authenticated_ ? player_ : std::string(); }
   void ReportScore(int64_t score, const std::string& boardId, Completion done) override;
   void ShowLeaderboardUI() override;
+  /// The scene's leaderboard screen, handed over by its builder: opens it for the player
+  /// named; false when it is gone.
+  static inline std::function<bool(const std::string& player)> leaderboardScreen;
 
  private:
   void Note(const std::string& line) const;

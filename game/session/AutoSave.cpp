@@ -2,12 +2,13 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
+#include "game/rules/Messages.h"
 #include "game/session/Backups.h"
 #include "game/session/Player.h"
 
 void AutoSave::SaveNow(engine::World& world) {
   engine::SaveMoment moment(world.Store());
-  for (engine::SceneObject* root : world.Roots()) root->Broadcast("SaveMoment");
+  for (engine::SceneObject* root : world.Roots()) engine::Broadcast(*root, msg::SaveMoment);
 }
 
 void AutoSave::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/StoreTables.h"
+#include "game/rules/Messages.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 
@@ -11,8 +12,8 @@ engine::Ref<IncomeRecorder> IncomeRecorder::instance;
 
 void IncomeRecorder::OnCreate() {
   if (!instance) instance = this;
-  Listen("SaveMoment", [this](const std::any&) { Save(); });
-  Listen("DeleteSave", [this](const std::any&) {
+  engine::Listen(*this, msg::SaveMoment, [this] { Save(); });
+  engine::Listen(*this, msg::DeleteSave, [this] {
     history_.Clear();
     sampled_ = false;
     Save();

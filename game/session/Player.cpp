@@ -5,12 +5,13 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
-#include "game/crafting/SetRefining.h"
 #include "game/l10n/LabelIndex.h"
+#include "game/l10n/LanguageSwitch.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/Messages.h"
 #include "game/session/ResumeWork.h"
 #include "game/session/WelcomeBack.h"
 #include "game/state/NewInventario.h"
@@ -23,27 +24,40 @@
 
 engine::Ref<Player> Player::instance;
 
+namespace {
+
+// The running game's part of a language switch: what runs stops, then the screens follow.
+void followSwitch(PlayerStats& stats, const std::string& code) {
+  // The action bar says nothing runs now (the session tells it).
+  if (Player* player = Player::instance.Get()) player->ClearCurrentAction();
+  LanguageSwitch::FollowSwitch(stats, code);
+}
+
+}  // namespace
+
 void Player::OnCreate() {
   if (instance.Get() && instance.Get() != this) {
     GetWorld().Destroy(Object());
     return;
   }
+  PlayerStats::followSwitch = followSwitch;
   instance = this;
   focusSince = GetWorld().GetClocks().UtcNow();
   focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
   // Each game scene counts its own session, so no second reaches tempoOnline twice.
   voltaDaSessao = RealSeconds();
-  Listen("DeleteSave", [this](const std::any&) { DeleteSave(); });
-  Listen("SaveMoment", [this](const std::any&) { SaveFunc(); });
+  engine::Listen(*this, msg::DeleteSave, [this] { DeleteSave(); });
+  engine::Listen(*this, msg::SaveMoment, [this] { SaveFunc(); });
   // What the crafting screens do, reachable by name too (scripts, testers): store the
   // item's code as the action in progress, then start it.
-  Listen("Smithing", [this](const std::any& arg) { StartByName(arg, DefinicoesItens::barras(), &Player::Smithing); });
-  Listen("ForgingEquipamento",
-         [this](const std::any& arg) { StartByName(arg, DefinicoesItens::equipamentos(), &Player::ForgingEquipamento); });
+  engine::Listen(*this, msg::Smithing,
+                 [this](const std::string* code) { StartByName(code, DefinicoesItens::barras(), &Player::Smithing); });
+  engine::Listen(*this, msg::ForgingEquipamento, [this](const std::string* code) {
+    StartByName(code, DefinicoesItens::equipamentos(), &Player::ForgingEquipamento);
+  });
 }
 
-void Player::StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)()) {
-  const std::string* code = std::any_cast<std::string>(&arg);
+void Player::StartByName(const std::string* code, const DefinicoesItens::Mapa& catalogue, void (Player::*start)()) {
   if (!code || !catalogue.contains(*code)) {
     engine::log::Warning("no such item to make: " + (code ? *code : std::string("(none)")));
     return;
@@ -78,7 +92,7 @@ void Player::StartGame() {
   engine::log::Debug("Start Game: " + Object().Name());
   LoadOffline();
   // The deposits restore and settle their own records, from the restored progress.
-  for (engine::SceneObject* top : GetWorld().Roots()) top->Broadcast("StartRuning");
+  for (engine::SceneObject* top : GetWorld().Roots()) engine::Broadcast(*top, msg::StartRuning);
   WelcomeBack::After(PlayerStats::stats->tempoTotalOffline, true);
 }
 
@@ -163,10 +177,6 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
   ActionCaption::Started(ActionCaption::Kind::Refining, iCode, iMelhoria);
-}
-
-void Player::RefiningEquipamento(engine::SceneObject& obj) {
-  if (const SetRefining* row = obj.GetComponent<SetRefining>()) RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
 }
 
 void Player::ClearCurrentAction() {

@@ -62,7 +62,8 @@ class Player : public engine::Cloneable<Player> {
   void ForgingEquipamento();
   /// Refines equipment itemCode up to grade melhoria (what a refining row carries).
   void RefiningEquipamento(const std::string& itemCode, int32_t melhoria);
-  /// Refines what the refining row on obj carries (its itemCode and melhoria).
+  /// Refines what the refining row on obj carries (its itemCode and melhoria); defined
+  /// with the rows, in game/crafting/SetRefining.cpp.
   void RefiningEquipamento(engine::SceneObject& obj);
   void ClearCurrentAction();
   /// The stop on the action bar: the action ends as a reset ends it (no flag, no action,
@@ -96,7 +97,7 @@ class Player : public engine::Cloneable<Player> {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
-  void StartByName(const std::any& arg, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
+  void StartByName(const std::string* code, const DefinicoesItens::Mapa& catalogue, void (Player::*start)());
   void StartTimer();
   /// A finished unit's gold (when sold) and experience rise over the action bar.
   void ShowGains(int64_t units, int64_t gold, int64_t exp);

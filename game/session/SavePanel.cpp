@@ -9,6 +9,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
 #include "game/session/ReplaceGame.h"
@@ -45,7 +46,7 @@ std::string shortWhen(const std::string& iso) {
 
 void SavePanel::OnCreate() {
   if (!instance) instance = this;
-  Listen("Dismiss", [this](const std::any&) { Close(); });
+  engine::Listen(*this, msg::Dismiss, [this] { Close(); });
 }
 
 void SavePanel::OnDestroy() {

@@ -7,7 +7,6 @@
 #include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/mining/ManageActionBoxes.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
@@ -95,13 +94,10 @@ bool WelcomeBack::Fill(int32_t awaySeconds, bool withDeposits) {
   if (!made.empty()) line(label(LabelIndex::WelcomeGained) + " " + made);
   if (!used.empty()) line(label(LabelIndex::WelcomeUsed) + " " + used);
 
-  const ManageActionBoxes* mining = nullptr;
-  if (withDeposits)
-    for (engine::SceneObject* top : GetWorld().Roots())
-      if ((mining = top->GetComponentInTree<ManageActionBoxes>())) break;
-  const bool deposits = mining && mining->LastSettlement().Counts();
+  const OfflineSettlement* mining = withDeposits && depositSettlement ? depositSettlement() : nullptr;
+  const bool deposits = mining && mining->Counts();
   if (deposits)
-    for (const auto& [ore, t] : mining->LastSettlement().porOre)
+    for (const auto& [ore, t] : mining->porOre)
       if (t.Counts())
         line("· " + ore + ": " + amount(t.ore) + " " + label(LabelIndex::WelcomeOre) + ", " + amount(t.gold) + " " +
              label(LabelIndex::WelcomeGold));

@@ -7,11 +7,13 @@
 // nothing happened.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/production/OfflineSettlement.h"
 
 class WelcomeBack : public engine::Cloneable<WelcomeBack> {
  public:
@@ -22,6 +24,8 @@ class WelcomeBack : public engine::Cloneable<WelcomeBack> {
 
   engine::Ref<engine::TextBase> away;     ///< "Away for 2h 3m · 5m counted"
   engine::Ref<engine::TextBase> details;  ///< the lines of what happened
+  /// The deposits' last settlement (the mining screen hands it over); none: no deposits.
+  std::function<const OfflineSettlement*()> depositSettlement;
   engine::ObjectRef depositRows;          ///< the deposits' four rows, shown when they brought something
 
   /// Remembers the game before a settlement.

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/TextTables.h"
 
 engine::Ref<PlayerStats> PlayerStats::stats;
 std::unique_ptr<NewInventario> PlayerStats::newInventario = std::make_unique<NewInventario>();
@@ -29,6 +30,15 @@ int64_t add64(int64_t a, int64_t b) {
 int64_t sub64(int64_t a, int64_t b) {
   return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
 }
+
+const std::string& recordLanguage() {
+  static const std::string none;
+  const PlayerStats* record = PlayerStats::stats.Get();
+  return record ? record->language : none;
+}
+
+// The catalogue names items in the record's language; it sits below the record.
+[[maybe_unused]] const bool languageRegistered = (texts::SetLanguageSource(recordLanguage), true);
 
 }  // namespace
 

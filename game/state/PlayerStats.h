@@ -232,8 +232,12 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   bool UpouLvl() const { return upouDeLvl; }
   void SetUpouLvl() { upouDeLvl = false; }
   const std::string& GetLanguage() const { return language; }
-  /// The language switch (defined in game/l10n): see game/l10n/LanguageSwitch.h.
+  /// The language switch (see game/l10n/LanguageSwitch.h): the record's part (the language,
+  /// the held items' names, the stored action cleared), then followSwitch.
   void SetLanguage(const std::string& s);
+  /// The running game's part of a switch, set by the session when its Player is made: the
+  /// running action stops, the screens are re-labelled and what keeps names follows.
+  static inline void (*followSwitch)(PlayerStats& stats, const std::string& code) = nullptr;
   const std::string& GetThisUpdate() const { return thisUpdtate; }
   int32_t GetIlhasMax() const { return quantidadeIlhasMax; }
   float BaseActionTime() const { return baseSpeedOfAction; }

@@ -2,16 +2,9 @@
 
 #include <string>
 
-#include "game/l10n/MessagesTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/TextTables.h"
 #include "game/state/PlayerStats.h"
-
-namespace {
-std::string message(int32_t index) {
-  MessagesTranslator* m = MessagesTranslator::instance.Get();
-  return m ? m->GetMessage(index) : std::string();
-}
-}  // namespace
 
 std::string PlayerStats::AddStatus(std::string_view status, bool /*x10: buying ten is the button's repeat*/) {
   return Comprar(status).reply;
@@ -20,16 +13,16 @@ std::string PlayerStats::AddStatus(std::string_view status, bool /*x10: buying t
 PlayerStats::CompraResult PlayerStats::Comprar(std::string_view status) {
   const int32_t base = GetStatusBase(status);
   const uint64_t cost = DefinicoesGerais::GoldForPointUp(base);
-  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1)) return {Compra::AtCap, message(24)};
+  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1)) return {Compra::AtCap, texts::Message(24)};
   if (pontosGastar >= 1) {
     pontosGastar -= 1;
   } else if (gold < cost) {
-    return {Compra::ShortOfGold, message(22) + DefinicoesGerais::FormatNumber(cost - gold).first + message(23) +
+    return {Compra::ShortOfGold, texts::Message(22) + DefinicoesGerais::FormatNumber(cost - gold).first + texts::Message(23) +
                                      std::to_string(static_cast<int64_t>(base) + 1)};
   } else {
     gold -= cost;
   }
   AddAtributo(status);
   upouDeLvl = true;
-  return {Compra::Bought, message(21) + std::to_string(GetStatusBase(status))};
+  return {Compra::Bought, texts::Message(21) + std::to_string(GetStatusBase(status))};
 }

@@ -5,7 +5,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
-#include "game/services/Leaderboard.h"
 #include "game/state/KeepAside.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
@@ -15,7 +14,7 @@ void SaveLoad::Save() {
   if (!stats) return;
   // Signed in to the games service: the four scores go out first.
   if (stats->corvane) {
-    if (Leaderboard* board = Leaderboard::placar.Get()) board->ReportAll(*stats);
+    if (reportScores) reportScores(*stats);
   }
   engine::PrefStore& store = engine::World::Current()->Store();
   store.SetString("jsonStats", engine::json::ToText(*stats));

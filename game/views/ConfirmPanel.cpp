@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "game/rules/Messages.h"
 
 engine::Ref<ConfirmPanel> ConfirmPanel::instance;
 
@@ -20,7 +21,7 @@ void ConfirmPanel::OnCreate() {
     if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this] { Confirm(); });
   if (engine::SceneObject* b = cancelButton.Get())
     if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this] { Cancel(); });
-  Listen("Dismiss", [this](const std::any&) { Cancel(); });
+  engine::Listen(*this, msg::Dismiss, [this] { Cancel(); });
 }
 
 void ConfirmPanel::OnDestroy() {

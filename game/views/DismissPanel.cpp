@@ -3,9 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/rules/Messages.h"
 
 void DismissPanel::OnCreate() {
-  Listen("Dismiss", [this](const std::any&) { Dismiss(); });
+  engine::Listen(*this, msg::Dismiss, [this] { Dismiss(); });
   if (engine::SceneObject* o = Object().FindInTree(closeButton))
     if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { Dismiss(); });
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/services/LocalGamesService.h"
 #include "game/services/ServicesConfig.h"
 
@@ -28,7 +29,7 @@ std::string score(size_t board, int64_t best) {
 }  // namespace
 
 void LeaderboardPanel::OnCreate() {
-  Listen("Dismiss", [this](const std::any&) { Close(); });
+  engine::Listen(*this, msg::Dismiss, [this] { Close(); });
 }
 
 void LeaderboardPanel::RemapRefs(const engine::CloneMap& map) {

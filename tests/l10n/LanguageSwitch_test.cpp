@@ -14,6 +14,7 @@
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/ManageActions.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/scenes/MainNavigation.h"
 #include "tests/session/SessionFixture.h"
 #include "tests/support/GameFixture.h"
@@ -222,8 +223,8 @@ TEST_F(LanguageSwitch_, OthersHearTheSwitchAfterItIsDone) {
   struct Listener : engine::Cloneable<Listener> {
     std::string heard, languageThen;
     void OnCreate() override {
-      Listen(LanguageSwitch::kMessage, [this](const std::any& code) {
-        heard = std::any_cast<std::string>(code);
+      engine::Listen(*this, msg::LanguageChanged, [this](const std::string* code) {
+        heard = code ? *code : "(none)";
         languageThen = PlayerStats::stats->language;
       });
     }

@@ -2,7 +2,7 @@
 // the production formula gives: the same inventory (slots and free slots included), the
 // same player record (single-precision total included) and the same sums, on thousands of
 // random records, stocks and absences, with level-ups and resets.
-#include "game/rules/OfflineRuns.h"
+#include "game/production/OfflineRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/Rendimento.h"
+#include "game/production/Rendimento.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -205,18 +205,4 @@ Producao<int32_t> DefinicoesGerais::QuantidadeItensRefinados(const std::string& 
   const int32_t experiencia = arith::Mul32(arith::Mul32(a, iMelhoria), peca.exp);
   p.IncreseExp(experiencia, "smithing");
   return {a, gold, experiencia};
-}
-
-std::pair<std::string, int32_t> DefinicoesGerais::SplitIten(const std::string& item) {
-  if (item.empty()) return {"", 0};
-  const size_t p = item.find('+');
-  if (p == std::string::npos) return {item, 0};
-  // The base name ends before the space that precedes "+".
-  const std::string base = p == 0 ? std::string() : item.substr(0, p - 1);
-  int32_t grade = 0;
-  const char* first = item.data() + p + 1;
-  const char* last = item.data() + item.size();
-  const auto [end, ec] = std::from_chars(first, last, grade);
-  if (ec != std::errc() || end != last || first == last || *first == '-') grade = 0;
-  return {base, grade};
 }

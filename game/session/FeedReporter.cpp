@@ -1,4 +1,4 @@
-#include "game/views/FeedReporter.h"
+#include "game/session/FeedReporter.h"
 
 #include <string>
 

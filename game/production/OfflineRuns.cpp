@@ -6,7 +6,7 @@
 // names a step would read from one map and take from another) goes through the production
 // step itself, so the two can never disagree.
 
-#include "game/rules/OfflineRuns.h"
+#include "game/production/OfflineRuns.h"
 
 #include <algorithm>
 #include <bit>
@@ -21,7 +21,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/Rendimento.h"
+#include "game/production/Rendimento.h"
 #include "game/rules/RepeatedSum.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"

@@ -13,12 +13,10 @@ void RenameDeposits(ManageActionBoxes& boxes) {
     if (std::string now = NameOf(r.oreKey, 0); !now.empty()) r.nome = std::move(now);
   engine::SceneObject* list = boxes.actionPanel.Get();
   if (!list) return;
-  // A deposit panel's fifth child is its title.
   for (ManageActions* worker : list->GetComponentsInTree<ManageActions>()) {
-    engine::SceneObject& panel = worker->Object();
     const std::string now = NameOf(worker->oreKey, 0);
-    if (panel.ChildCount() <= 4 || now.empty()) continue;
-    if (auto* title = panel.Child(4)->GetComponentInTree<engine::TextBase>()) title->text = now;
+    engine::TextBase* title = worker->title.Get();
+    if (title && !now.empty()) title->text = now;
   }
 }
 

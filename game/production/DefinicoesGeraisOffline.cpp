@@ -1,38 +1,21 @@
 // What the crafting action that was running when the player left made while away.
 
-#include <chrono>
 #include <cmath>
-#include <limits>
 #include <string>
 
-#include "engine/scene/World.h"
-#include "game/l10n/MessagesTranslator.h"
+#include "game/production/OfflineRuns.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/rules/OfflineRuns.h"
+#include "game/rules/TextTables.h"
 #include "game/state/PlayerStats.h"
 
 namespace {
-
-std::string message(int32_t index) {
-  MessagesTranslator* m = MessagesTranslator::instance.Get();
-  return m ? m->GetMessage(index) : std::string();
-}
 
 std::string number(int64_t n) { return DefinicoesGerais::FromatNumberToString(static_cast<uint64_t>(n)); }
 
 enum class Kind { Smithing, Forging, Refining };
 
 }  // namespace
-
-int32_t DefinicoesGerais::TimeOffline(engine::UtcTime when) {
-  const engine::UtcTime now = engine::World::Current()->GetClocks().UtcNow();
-  const double seconds = std::chrono::duration<double>(now - when).count();
-  // Clocks far apart (a broken stored moment) must not overflow the count.
-  if (seconds >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (seconds <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(seconds);
-}
 
 bool DefinicoesGerais::LoadOfflineActivity() {
   PlayerStats::stats->TempoTotalOffline();
@@ -44,7 +27,7 @@ std::string DefinicoesGerais::AtividadeOffline() {
   PlayerStats& stats = *PlayerStats::stats.Get();
   const std::string action = stats.oQueEstavaMinerando;
   stats.oQueEstavaMinerando = "";
-  if (action.empty()) return message(10);
+  if (action.empty()) return texts::Message(10);
 
   const float away = static_cast<float>(stats.TempoTotalOffline());
 
@@ -63,14 +46,14 @@ std::string DefinicoesGerais::AtividadeOffline() {
     actionTime = TempoDeAcao(bar.GetTempoFabricacao());
     levelTerm = bar.GetLevel();
     name = bar.GetNome();
-    heading = message(4);
+    heading = texts::Message(4);
   } else if (equipamentos.contains(action)) {
     const AtributosItens& piece = equipamentos.at(action);
     kind = Kind::Forging;
     actionTime = TempoDeAcao(piece.GetTempoFabricacao());
     levelTerm = piece.GetLevel();
     name = piece.GetNome();
-    heading = message(4);
+    heading = texts::Message(4);
   } else if (action.size() >= 2 && action.find('+') != std::string::npos) {
     const auto split = SplitIten(action);
     grade = split.second;
@@ -82,7 +65,7 @@ std::string DefinicoesGerais::AtividadeOffline() {
     actionTime = TempoDeAcao(static_cast<float>(2 * int64_t{grade}) + piece.GetTempoFabricacao());
     levelTerm = int64_t{grade} + piece.GetLevel();
     name = piece.GetNome() + " +" + std::to_string(grade);
-    heading = message(6);
+    heading = texts::Message(6);
   } else {
     return "false";
   }
@@ -110,7 +93,7 @@ std::string DefinicoesGerais::AtividadeOffline() {
   const int64_t units = soma.units, gold = soma.gold, exp = soma.exp;
 
   if (units >= 1)
-    return message(8) + heading + number(units) + " " + name + message(9) + number(gold) + "  Exp: " + number(exp);
-  if (gold == 0) return message(8) + heading + number(units) + " " + name + "  Exp: " + number(exp);
-  return message(kind == Kind::Refining ? 7 : 5) + name;
+    return texts::Message(8) + heading + number(units) + " " + name + texts::Message(9) + number(gold) + "  Exp: " + number(exp);
+  if (gold == 0) return texts::Message(8) + heading + number(units) + " " + name + "  Exp: " + number(exp);
+  return texts::Message(kind == Kind::Refining ? 7 : 5) + name;
 }

@@ -1,4 +1,4 @@
-#include "game/l10n/GameController.h"
+#include "game/session/GameController.h"
 
 #include "engine/platform/Language.h"
 #include "game/l10n/LanguageSwitch.h"

@@ -1,6 +1,7 @@
 #include "backends/sdl/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "backends/sdl/TextLayout.h"
@@ -36,6 +37,8 @@ std::string keyOf(const TextLook& look) {
     key += std::to_string(v);
     key += ',';
   }
+  key += std::to_string(std::lround(look.lineSkip * 64));
+  key += ',';
   key += t.text;
   return key;
 }
@@ -116,15 +119,17 @@ TextCache::Entry TextCache::Render(const TextLook& look) {
     return w;
   };
   const std::vector<TextLine> lines = BreakLines(runs, look.wrapWidth, measure);
-  const int skip = TTF_FontLineSkip(regular);
+  // A set line spacing places line k at k times it, rounded, so that long texts do not drift.
+  const double skip = look.lineSkip > 0 ? static_cast<double>(look.lineSkip) : TTF_FontLineSkip(regular);
   int width = 1;
   for (const TextLine& l : lines) width = std::max(width, l.width);
-  const int height = std::max(1, skip * static_cast<int>(lines.size()));
+  const int height = std::max(1, static_cast<int>(std::ceil(skip * static_cast<double>(lines.size()))));
   SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!canvas) return {};
   SDL_FillRect(canvas.get(), nullptr, 0);
-  int y = 0;
+  size_t k = 0;
   for (const TextLine& line : lines) {
+    const int y = static_cast<int>(std::lround(skip * static_cast<double>(k++)));
     const int x0 = label.hAlign == HAlign::Left ? 0 : label.hAlign == HAlign::Right ? width - line.width : (width - line.width) / 2;
     for (const LineSegment& seg : line.segments) {
       const TextRun& run = runs[seg.run];
@@ -138,7 +143,6 @@ TextCache::Entry TextCache::Render(const TextLook& look) {
       SDL_Rect at{x0 + seg.x, y, piece->w, piece->h};
       SDL_BlitSurface(piece.get(), nullptr, canvas.get(), &at);
     }
-    y += skip;
   }
   Entry e;
   e.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));

@@ -37,6 +37,7 @@ struct TextLook {
   bool rich = false;
   int pixelSize = 0;
   int wrapWidth = 0;  ///< 0: no wrapping
+  float lineSkip = 0;  ///< output pixels from line to line; 0: the font's
 };
 
 class TextCache {

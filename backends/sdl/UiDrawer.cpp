@@ -112,6 +112,7 @@ void UiDrawer::PlaceText(UiItem& item, double now) {
   look.rich = dynamic_cast<const RichText*>(&label) != nullptr;
   look.pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
   look.wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::floor(box.w * scale))) : 0;
+  look.lineSkip = label.lineHeight > 0 ? label.lineHeight * scale : 0;
   item.text = texts_.Get(look, now);
   if (!item.text.texture) return;
   const float w = static_cast<float>(item.text.width) / scale, h = static_cast<float>(item.text.height) / scale;
@@ -151,6 +152,7 @@ uint64_t UiDrawer::LookOf(const UiItem& item) const {
     sig.Add(static_cast<int>(t->vAlign));
     sig.Add(t->wrap);
     sig.Add(t->bold);
+    sig.Add(t->lineHeight);
     sig.Add(dynamic_cast<const RichText*>(t) != nullptr);
     sig.Add(item.textBox);
   }

@@ -27,6 +27,9 @@ class TextBase : public Component {
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   bool bold = false;
+  /// Logical pixels from one line to the next; 0 takes the font's own line spacing. A list
+  /// that lays things over its lines sets it, so that line k sits at k * lineHeight.
+  float lineHeight = 0;
 };
 
 /// A plain label.

@@ -316,6 +316,9 @@ enum : int {
   // Island map: back over the base
   MapCentre,
 
+  // Selling from the bag: how many are held
+  SellHeld,
+
   // Settings: sound
   SoundSetting,
   MusicVolume,

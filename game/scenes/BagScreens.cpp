@@ -13,6 +13,8 @@
 #include "game/views/EscreverEstatisticas.h"
 #include "game/views/EscreverInventario.h"
 #include "game/views/IncomePlot.h"
+#include "game/views/InventoryLines.h"
+#include "game/views/SellAreas.h"
 #include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
 
@@ -22,7 +24,7 @@ using engine::HAlign;
 using engine::SceneObject;
 using engine::Text;
 
-constexpr float kLineH = 20;  // one line of the columns' 16 px text
+constexpr float kLineH = inventory_lines::kLineH;  // one line of the columns
 
 // Lines of a column as drawn: a long entry wraps in the column (DejaVu Sans at 16 px is
 // under 9.5 px a character, digits included), so it counts for the lines it takes.
@@ -76,8 +78,9 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
 };
 
 Text& column(SceneObject& row, const char* name, float x) {
-  Text& t = kit::Label(row, name, {x, 0, 246, 0}, "", 13, kit::kText, HAlign::Left);
+  Text& t = kit::Label(row, name, {x, 0, inventory_lines::kColumnW, 0}, "", 13, kit::kText, HAlign::Left);
   t.vAlign = engine::VAlign::Top;
+  t.lineHeight = kLineH;  // the sale areas lie over the lines: one line every kLineH
   t.wrap = false;  // an entry on one line: a name wrapped away from its count reads as two entries
   // The column stretches with its row.
   auto& r = *t.Object().GetComponent<engine::UiRect>();
@@ -150,21 +153,22 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   }
 
   // The two columns in a scrolling list of one row that grows with them.
-  SceneObject& list = kit::Panel(holder, "InventoryList", {8, 62, 524, 436}, kit::kPanel, 12);
+  SceneObject& list = kit::Panel(holder, "InventoryList", {6, 62, 528, 436}, kit::kPanel, 12);
   auto& scroll = list.AddComponent<engine::VerticalList>();
   scroll.spacing = 0;
-  scroll.paddingLeft = scroll.paddingRight = 12;
+  scroll.paddingLeft = scroll.paddingRight = (528 - inventory_lines::kRowW) / 2;
   SceneObject& row = list.CreateChild("InventoryColumns");
   auto& rowBox = row.AddComponent<engine::UiRect>();
   rowBox.SetRow(0, 436);
-  view.inventarioText = &column(row, "InventarioText", 0);
-  view.inventario2Text = &column(row, "Inventario2Text", 254);
+  view.inventarioText = &column(row, "InventarioText", inventory_lines::kColumnX[0]);
+  view.inventario2Text = &column(row, "Inventario2Text", inventory_lines::kColumnX[1]);
   auto& height = row.AddComponent<ColumnsHeight>();
   height.left = view.inventarioText.Get();
   height.right = view.inventario2Text.Get();
   height.row = &rowBox;
   height.view = &view;
   height.minHeight = 436;
+  BuildSellAreas(ctx, view, scroll, row);
 }
 
 void BuildStatisticsScreen(ScreenContext& ctx, SceneObject& holder) {

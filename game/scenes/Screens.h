@@ -3,7 +3,10 @@
 // grow side by side. A holder arrives sized to its place; builders fill it.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/VerticalList.h"
 #include "game/scenes/ScreenContext.h"
+
+class EscreverInventario;
 
 // Bands of the frame, top to bottom.
 void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band);  // BannerBand.cpp
@@ -19,6 +22,9 @@ void BuildStatusScreen(ScreenContext& ctx, engine::SceneObject& holder);      //
 void BuildEquipmentScreen(ScreenContext& ctx, engine::SceneObject& holder);   // EquipmentScreen.cpp
 void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);   // BagScreens.cpp
 void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // BagScreens.cpp
+/// The bag's lines as areas that open the sell panel (made here, under "Overlays").
+void BuildSellAreas(ScreenContext& ctx, EscreverInventario& view, engine::VerticalList& list,
+                    engine::SceneObject& row);  // SellPanelScreen.cpp
 void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);         // MapScreen.cpp
 void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SettingsScreen.cpp
 void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     // SettingsSound.cpp

@@ -151,7 +151,8 @@ test('time away is credited when the page opens again after the clock moved', as
     await page.waitForTimeout(300);
     const away = await rect(page, 'WelcomeAwayText');
     assert.ok(away && away.shown, 'the welcome-back panel is shown');
-    assert.match(await text(page, 'WelcomeAwayText'), /[0-9]/);
+    // "Away for 0 days - 2:0:N": the two hours the clock moved (a few seconds more).
+    assert.match(await text(page, 'WelcomeAwayText'), /\b2:0:[0-9]/);
     await page.screenshot({ path: path.join(files, 'away.png') });
   } finally {
     await context.close();
@@ -257,6 +258,19 @@ test('once loaded, the game starts with no network (the service worker keeps its
     await page.waitForFunction(() => window.Module && Module.forjariaFirstFrame, null, { timeout: 30000 });
     const manifest = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
     assert.match(manifest, /manifest\.webmanifest$/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a second tab on the same store does not start (it would write over the first one)', async () => {
+  const context = await launch(tempDir('tabs'), desktop);
+  try {
+    await openGame(context, server.url + 'index.html?store=tabs');
+    const second = await context.newPage();
+    await second.goto(server.url + 'index.html?store=tabs');
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('status').textContent));
+    assert.equal(await second.evaluate(() => Boolean(window.Module && Module.forjariaFirstFrame)), false);
   } finally {
     await context.close();
   }

@@ -1,0 +1,96 @@
+// Selling from the bag: the areas over the inventory's lines and the panel they open.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/scenes/Screens.h"
+#include "game/views/DismissPanel.h"
+#include "game/views/SceneKit.h"
+#include "game/views/SellAreas.h"
+#include "game/views/SellPanel.h"
+
+namespace {
+
+using engine::HAlign;
+using engine::SceneObject;
+
+constexpr engine::Color kGold{0.98f, 0.78f, 0.22f, 1};
+
+// A sale button: its caption on top and the gold it brings under it.
+engine::Text& saleButton(ScreenContext& ctx, SceneObject& box, const char* name, engine::Rect r, int caption,
+                         engine::Color color, engine::Color text, engine::Color price) {
+  engine::Button& b = kit::ButtonWithText(box, name, r, "", color, 22);
+  engine::Text& c = ctx.labels.Bind(*kit::Caption(b), caption);
+  c.Object().GetComponent<engine::UiRect>()->SetBox(8, 8, r.w - 16, 30);
+  c.color = text;
+  c.bold = true;
+  c.wrap = false;
+  engine::Text& p = kit::Label(b.Object(), std::string(name) + "Price", {8, 40, r.w - 16, 30}, "", 22, price);
+  p.bold = true;
+  p.wrap = false;
+  return p;
+}
+
+SellPanel& buildPanel(ScreenContext& ctx) {
+  SceneObject& panel = ctx.overlays.CreateChild("SellPanel");
+  panel.AddComponent<engine::UiRect>().Fill();
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.62f};  // dims and blocks what is under it
+  SceneObject& box = kit::Panel(panel, "SellBox", {36, 280, 468, 380}, kit::kPanel, 16);
+  ctx.labels.Bind(kit::Label(box, "SellTitle", {20, 14, 428, 40}, "", 28, kit::kAccent), LabelIndex::SellTitle).bold =
+      true;
+
+  // The item: its picture on a dark tile, its name and how many are held.
+  SceneObject& tile = kit::Panel(box, "SellIconTile", {24, 66, 72, 72}, kit::kPanelDark, 14);
+  tile.GetComponent<engine::Image>()->blocksPointer = false;
+  SceneObject& icon = tile.CreateChild("SellIcon");
+  icon.AddComponent<engine::UiRect>().SetBox(10, 10, 52, 52);
+  auto& picture = icon.AddComponent<engine::Image>();
+  picture.preserveAspect = true;
+  picture.blocksPointer = false;
+  engine::Text& name = kit::Label(box, "SellItemName", {112, 68, 336, 34}, "", 23, kit::kText, HAlign::Left);
+  name.bold = true;
+  name.wrap = false;
+  engine::Text& held = kit::Label(box, "SellHeldText", {112, 104, 336, 30}, "", 18, kit::kTextDim, HAlign::Left);
+  held.wrap = false;
+  engine::Text& each = kit::Label(box, "SellEachText", {24, 152, 420, 32}, "", 19, kGold, HAlign::Left);
+  each.wrap = false;
+
+  auto& sell = panel.AddComponent<SellPanel>();
+  sell.itemName = &name;
+  sell.held = &held;
+  sell.each = &each;
+  sell.picture = &picture;
+  sell.onePrice = &saleButton(ctx, box, "SellOneButton", {24, 200, 204, 80}, LabelIndex::SellOne, kit::kButton,
+                              kit::kText, kGold);
+  sell.allPrice = &saleButton(ctx, box, "SellAllButton", {240, 200, 204, 80}, LabelIndex::SellAll, kit::kAccent,
+                              kit::kBackground, kit::kBackground);
+  sell.oneButton = *box.FindInTree("SellOneButton");
+  sell.allButton = *box.FindInTree("SellAllButton");
+  engine::Button& close = kit::ButtonWithText(box, "SellCloseButton", {24, 298, 420, 56}, "", kit::kPanelDark, 22);
+  ctx.labels.Bind(*kit::Caption(close), LabelIndex::SellClose);
+  sell.closeButton = close.Object();
+  panel.SetShown(false);
+  return sell;
+}
+
+}  // namespace
+
+void BuildSellAreas(ScreenContext& ctx, EscreverInventario& view, engine::VerticalList& list, SceneObject& row) {
+  SellPanel& panel = buildPanel(ctx);
+  auto& areas = row.AddComponent<SellAreas>();
+  areas.view = &view;
+  areas.list = &list;
+  engine::Ref<SellPanel> p = &panel;
+  engine::Ref<EscreverInventario> v = &view;
+  engine::Ref<SellAreas> a = &areas;
+  auto follow = [v, a] {
+    if (EscreverInventario* e = v.Get()) e->Imprimir();
+    if (SellAreas* s = a.Get()) s->Follow();
+  };
+  // A line whose entry is gone since the last refresh (renamed, used up) sells nothing: the
+  // bag shows what it holds at once.
+  areas.onPick = [p, follow](const std::string& nome) {
+    if (SellPanel* s = p.Get(); s && !s->Open(nome)) follow();
+  };
+  panel.onSold = follow;
+}

@@ -42,7 +42,11 @@ std::array<bool, FirstSteps::kSteps> FirstSteps::Check() const {
       keeping = keeping || !w->autoSell;
     }
   bool oreHeld = false;
-  for (const auto& [name, ore] : inv->oresList) oreHeld = oreHeld || ore.quantidade > 0;
+  for (const auto& [name, ore] : inv->oresList)
+    if (ore.quantidade > 0) {
+      oreHeld = true;
+      break;
+    }
   s[0] = anyDeposit || stats->totalMineriosMinerados > 0;
   s[1] = stats->totalMineriosMinerados > 0;
   s[2] = keeping || oreHeld;
@@ -77,6 +81,9 @@ void FirstSteps::OnUpdate() {
     if (now >= doneUntil_) Dismiss();
     return;
   }
+  // The steps are looked at a few times a second: a large game's bag is not walked each frame.
+  if (now < nextCheck_) return;
+  nextCheck_ = now + kCheckEvery;
   const auto s = Check();
   bool changed = false;
   for (size_t i = 0; i < kSteps; ++i)

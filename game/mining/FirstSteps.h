@@ -18,6 +18,8 @@ class FirstSteps : public engine::Cloneable<FirstSteps> {
   static constexpr const char* kStepsKey = "guideSteps";
   /// Seconds the card says all is done before it goes.
   static constexpr float kDoneFor = 4;
+  /// Seconds between looks at the steps.
+  static constexpr float kCheckEvery = 0.25f;
 
   engine::ObjectRef deposits;  ///< where the deposit workers are
   engine::ObjectRef card;      ///< "GuideCard"
@@ -42,4 +44,5 @@ class FirstSteps : public engine::Cloneable<FirstSteps> {
   bool finished_ = false;
   bool read_ = false;
   float doneUntil_ = -1;
+  float nextCheck_ = 0;
 };

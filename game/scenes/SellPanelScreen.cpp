@@ -47,7 +47,7 @@ SellPanel& buildPanel(ScreenContext& ctx) {
   auto& picture = icon.AddComponent<engine::Image>();
   picture.preserveAspect = true;
   picture.blocksPointer = false;
-  engine::Text& name = kit::Label(box, "SellItemName", {112, 68, 336, 34}, "", 23, kit::kText, HAlign::Left);
+  engine::Text& name = kit::Label(box, "SellItemName", {112, 68, 340, 34}, "", 21, kit::kText, HAlign::Left);
   name.bold = true;
   name.wrap = false;
   engine::Text& held = kit::Label(box, "SellHeldText", {112, 104, 336, 30}, "", 18, kit::kTextDim, HAlign::Left);

@@ -180,4 +180,17 @@ TEST_F(Selling, OneSellsAtOnceAndAllOfARefinedPieceIsAskedFirst) {
   EXPECT_FALSE(panel->IsOpen());
 }
 
+TEST_F(Selling, ALineWhoseEntryIsGoneOpensNothingAndTheBagCatchesUpAtOnce) {
+  inv().addItem("Copper", 3, "M0", "Minerio", 0);
+  inv().addItem("Tin", 2, "M1", "Minerio", 0);
+  Refresh();
+  ASSERT_TRUE(Area("Copper"));
+  inv().addItem("Copper", -3, "M0", "Minerio", 0);  // used up between two refreshes
+  Click("Copper");
+  EXPECT_FALSE(SellPanel::instance.Get()->IsOpen());
+  EXPECT_FALSE(Area("Copper"));
+  EXPECT_EQ(Text("InventarioText").find("Copper"), std::string::npos);
+  CheckedAreas();
+}
+
 }  // namespace

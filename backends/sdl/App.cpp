@@ -1,5 +1,7 @@
 #include "backends/sdl/App.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/platform/Signals.h"
@@ -102,9 +104,25 @@ bool App::PlayFrame() {
   world_.Step(dt);
   if (world_.Closed()) return false;
   // A minimised window goes on playing (an idle game earns while out of sight), unseen.
-  if (!hidden_) DrawAndPresent();
+  quietFrames_ = !hidden_ && !DrawAndPresent() ? quietFrames_ + 1 : 0;
   pacer_.EndFrame();
+  WaitWhileQuiet();
   return true;
+}
+
+void App::WaitWhileQuiet() {
+  // Two unchanged frames in a row: what one frame's doing set off has been seen to.
+  if (quietFrames_ < 2 || options_.maxFps <= 0) return;
+  const double due = world_.NextDue();
+  const double wait = due - world_.GetClocks().FrameTimeExact() + kWakeLate;
+  const double frame = 1.0 / options_.maxFps;
+  if (wait <= frame) return;
+  // A signal or the close is looked at within kMaxWait; an event ends the wait at once
+  // (it stays queued for the next frame).
+  const double waited = std::min(wait, kMaxWait);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((waited - frame) * 1000)));
+  pacer_.AllowStep(waited);
+  ++waits_;
 }
 
 void App::ScriptFrame(double dt) {
@@ -140,9 +158,9 @@ bool App::Screenshot(const std::filesystem::path& file, std::string& error) {
   return ok;
 }
 
-void App::DrawAndPresent() {
+bool App::DrawAndPresent() {
   // An unchanged frame is neither drawn nor shown again: the window still shows it.
-  if (!painter_->Prepare(world_, Now())) return;
+  if (!painter_->Prepare(world_, Now())) return false;
   painter_->Render();
   SDL_RenderPresent(window_.Renderer());
   if (!firstShown_) {
@@ -153,6 +171,7 @@ void App::DrawAndPresent() {
     log::Info("first frame shown at " +
               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) + " us");
   }
+  return true;
 }
 
 void App::PumpEvents(bool interactive) {

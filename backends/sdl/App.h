@@ -34,8 +34,10 @@ class App {
   /// One real-time frame: events, a world step of the time since the last frame, drawing,
   /// then sleep to the frame cap. A minimised or hidden window goes on stepping without
   /// drawing; while the system has sent the application to the background (phones) no
-  /// frame runs and it waits for events instead. False once the world has closed (the
-  /// closing hooks have run).
+  /// frame runs and it waits for events instead. After two frames in a row that looked
+  /// the same, it waits for an event until the world's next due time (World::NextDue,
+  /// at most kMaxWait), and the next frame steps the whole time waited: the frame clock
+  /// keeps real time. False once the world has closed (the closing hooks have run).
   bool PlayFrame();
   /// One frame of a script: the window may only be closed, the world steps by dt, and
   /// the frame is shown when a 60th of a second has passed since the last one shown.
@@ -51,8 +53,14 @@ class App {
   void Handle(const SDL_Event& e, bool interactive);
   /// Handles every waiting event.
   void PumpEvents(bool interactive);
-  /// Draws and shows the frame, unless it would look exactly like the one shown.
-  void DrawAndPresent();
+  /// Draws and shows the frame, unless it would look exactly like the one shown (false).
+  bool DrawAndPresent();
+  /// Times PlayFrame has waited for the next due time instead of running frames.
+  uint64_t Waits() const { return waits_; }
+  /// The longest wait between frames, seconds (a signal is seen within it).
+  static constexpr double kMaxWait = 0.25;
+  /// A wait ends this much after the due time, so the frame it ends in finds it passed.
+  static constexpr double kWakeLate = 0.001;
 
   /// The window, and what draws into it (valid after Open succeeds).
   Window& GetWindow() { return window_; }
@@ -69,6 +77,7 @@ class App {
   void OnKey(const SDL_KeyboardEvent& e);
   void ReleaseKeys();
   bool CloseIfAsked();
+  void WaitWhileQuiet();
   double Now() const;
 
   World& world_;
@@ -83,6 +92,8 @@ class App {
   int focused_ = -1;  // 0 or 1 once the window is open
   bool screenSaverOff_ = false;
   bool firstShown_ = false;
+  int quietFrames_ = 0;  // frames in a row that looked like the one shown
+  uint64_t waits_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point lastShown_{};
 };

@@ -17,7 +17,9 @@ double FramePacer::BeginFrame() {
   started_ = true;
   frameStart_ = now;
   deadline_ += budget_;
-  return std::clamp(dt, 0.0, kMaxStep);
+  const double most = kMaxStep + allowance_;
+  allowance_ = 0;
+  return std::clamp(dt, 0.0, most);
 }
 
 void FramePacer::EndFrame() {

@@ -18,6 +18,9 @@ class FramePacer {
   void EndFrame();
   /// Forgets the time spent away (after a pause): the next frame counts as one budget.
   void Reset() { started_ = false; }
+  /// The loop waited on purpose for about seconds: the next frame may step that long
+  /// (plus kMaxStep), not only kMaxStep, so that the frame clock keeps real time.
+  void AllowStep(double seconds) { allowance_ = seconds; }
 
   static constexpr double kMaxStep = 0.25;
 
@@ -26,6 +29,7 @@ class FramePacer {
   Clock::time_point frameStart_{};
   Clock::time_point deadline_{};
   bool started_ = false;
+  double allowance_ = 0;
 };
 
 }  // namespace engine::sdl

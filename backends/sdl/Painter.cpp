@@ -6,6 +6,7 @@
 #include "backends/sdl/Geometry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScreenInputs.h"
 
 namespace engine::sdl {
 namespace {
@@ -29,12 +30,27 @@ Painter::Painter(SDL_Renderer* renderer, FontFiles fonts, bool keepsPicture)
 
 bool Painter::Prepare(World& world, double now) {
   now_ = now;
-  ComputeLayout(world, kScreen);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   const float scale = sx > 0 ? sx : 1;
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // Nothing the UI is made from changed since the last frame, which was laid out and
+  // found (or drawn): this one would be the same, so it is neither laid out nor collected.
+  const ScreenInputs inputs = ScreenInputsOf(world);
+  FrameSignature screen;
+  screen.Add(inputs.hash);
+  screen.Add(ow);
+  screen.Add(oh);
+  screen.Add(scale);
+  const bool same = valid_ && prepared_ && !inputs.showsWorld && !worldShown_ && screen.Value() == inputs_;
+  inputs_ = screen.Value();
+  prepared_ = true;
+  if (same) {
+    ++skipped_;
+    return false;
+  }
+  ComputeLayout(world, kScreen);
   bars_ = std::fabs(kLogicalWidth * scale - static_cast<float>(ow)) >= 1 ||
           std::fabs(kLogicalHeight * scale - static_cast<float>(oh)) >= 1;
   brush_.SetScale(scale);
@@ -43,7 +59,9 @@ bool Painter::Prepare(World& world, double now) {
   backdrop.Add(ow);
   backdrop.Add(oh);
   backdrop.Add(ui_.CoversScreen());
-  if (!ui_.CoversScreen()) {
+  // A world layer moves with the world, which the inputs do not follow.
+  worldShown_ = !ui_.CoversScreen();
+  if (worldShown_) {
     world_.Collect(world);
     world_.Sign(backdrop);
   }

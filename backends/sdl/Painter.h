@@ -20,7 +20,9 @@ class Painter {
   /// renderer draws straight into the window), so a frame may redraw parts only.
   Painter(SDL_Renderer* renderer, FontFiles fonts, bool keepsPicture);
   /// Lays the UI out and finds what the frame shows and which parts of the screen
-  /// changed. False when nothing did since the last Render at the same window size.
+  /// changed. False when nothing did since the last Render at the same window size; when
+  /// nothing the UI is made from changed since the last Prepare (ScreenInputsOf) and no
+  /// world layer shows, that is found without laying out or collecting anything.
   bool Prepare(World& world, double now);
   /// Draws what the last Prepare found into the renderer (not presented): the changed
   /// parts, or all of it.
@@ -33,6 +35,8 @@ class Painter {
   uint64_t Renders() const { return renders_; }
   /// Frames drawn whole so far.
   uint64_t FullRenders() const { return fullRenders_; }
+  /// Frames found unchanged from their inputs alone (no layout, nothing collected).
+  uint64_t Skipped() const { return skipped_; }
 
  private:
   SDL_Renderer* renderer_;
@@ -54,6 +58,10 @@ class Painter {
   double now_ = 0;
   uint64_t renders_ = 0;
   uint64_t fullRenders_ = 0;
+  uint64_t skipped_ = 0;
+  uint64_t inputs_ = 0;      // what the UI was made from at the last Prepare, and the screen's size
+  bool prepared_ = false;    // inputs_ holds something
+  bool worldShown_ = false;  // the last Prepare found the world layer showing
 };
 
 }  // namespace engine::sdl

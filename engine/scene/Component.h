@@ -104,6 +104,13 @@ class Component : public std::enable_shared_from_this<Component> {
   /// False for components with no frame behaviour (boxes, pictures, labels, controls):
   /// the frame loop keeps them out of its update list unless they run routines.
   virtual bool NeedsFrames() const { return true; }
+  /// The frame-clock time before which OnUpdate changes nothing, unless something else
+  /// happens first (input, an application event, a message, another component's or a
+  /// routine's doing, which all come with frames of their own). A window whose picture
+  /// stays the same may sleep until the earliest such time (World::NextDue). The default,
+  /// 0, asks for every frame; kNotDue: nothing due on the clock.
+  virtual double NextUpdateDue() const { return 0; }
+  static constexpr double kNotDue = 1e300;
 
   /// A copy of this component with its settings, for copying templates.
   virtual std::shared_ptr<Component> Clone() const = 0;

@@ -177,6 +177,21 @@ void World::Step(double dt) {
   keys_.EndFrame();
 }
 
+double World::NextDue() {
+  double due = Component::kNotDue;
+  // Components still to start have their first frame next.
+  if (!pendingStart_.empty() || pendingScene_ || !destroyQueue_.empty()) return 0;
+  for (const auto& c : *UpdateList()) {
+    if (c->rt_.destroyed) continue;
+    for (const Routine& r : c->rt_.routines)
+      if (!r.Done()) due = std::min(due, r.WakeAt());
+    if (!c->rt_.started || !c->enabled || c->rt_.noUpdate || !c->NeedsFrames()) continue;
+    due = std::min(due, c->NextUpdateDue());
+    if (due <= 0) return 0;
+  }
+  return due;
+}
+
 void World::Advance(double seconds, double fps) {
   if (fps <= 0) fps = 60;
   const double dt = 1.0 / fps;

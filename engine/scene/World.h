@@ -75,6 +75,11 @@ class World {
   void Step(double dt);
   /// Runs frames at fps until seconds have passed (the last frame may be shorter).
   void Advance(double seconds, double fps = 60);
+  /// The earliest frame-clock time at which a frame has something to do on the clock: a
+  /// routine's wake or a component's NextUpdateDue (the current frame time or less when
+  /// one wants every frame; Component::kNotDue when nothing waits on the clock). Only
+  /// components that would get OnUpdate count (started, enabled, active, not removed).
+  double NextDue();
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);

@@ -51,6 +51,9 @@ class Routine {
   /// Resumes the body when its wait is over at frame-clock time now in frame frame.
   /// Returns false once the routine is done.
   bool Tick(double now, uint64_t frame);
+  /// The frame-clock time its wait ends at (it resumes in the first frame after the one
+  /// that began the wait whose clock has reached it); meaningless once Done.
+  double WakeAt() const { return Done() ? 0 : h_.promise().wakeAt; }
 
  private:
   explicit Routine(Handle h) : h_(h) {}

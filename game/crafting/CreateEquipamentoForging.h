@@ -26,6 +26,7 @@ class CreateEquipamentoForging : public engine::Cloneable<CreateEquipamentoForgi
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? nextRefresh_ : kNotDue; }
 
  private:
   void RefreshRows();

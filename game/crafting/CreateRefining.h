@@ -31,6 +31,7 @@ class CreateRefining : public engine::Cloneable<CreateRefining> {
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? timeSinceLastCheck : kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override { emptyText.Remap(map); }
 
  private:

@@ -27,6 +27,7 @@ class CreateSmithing : public engine::Cloneable<CreateSmithing> {
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? nextRefresh_ : kNotDue; }
 
  private:
   void RefreshRows();

@@ -16,6 +16,7 @@ class Translator : public engine::Cloneable<Translator> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the language
   void RemapRefs(const engine::CloneMap& map) override { itself.Remap(map); }
 
  private:

@@ -24,6 +24,7 @@ class Direcional : public engine::Cloneable<Direcional> {
   void OnPointerUp(const engine::PointerEvent&) override;
   void OnHide() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return clicked ? 0 : kNotDue; }
 
  private:
   void Tint(engine::Color c);

@@ -10,4 +10,5 @@ class Ilhas : public engine::Cloneable<Ilhas> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return timeCreated + timeToDestroy; }
 };

@@ -61,6 +61,12 @@ void FirstSteps::Dismiss() {
   if (engine::SceneObject* c = card.Get()) c->SetShown(false);
 }
 
+double FirstSteps::NextUpdateDue() const {
+  if (finished_ || !read_) return finished_ ? kNotDue : 0;
+  // Its steps follow what the player does; the closing line has its time.
+  return doneUntil_ >= 0 ? doneUntil_ : kNotDue;
+}
+
 void FirstSteps::OnUpdate() {
   engine::World& world = GetWorld();
   engine::SceneObject* c = card.Get();

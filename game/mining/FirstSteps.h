@@ -33,6 +33,7 @@ class FirstSteps : public engine::Cloneable<FirstSteps> {
   void Dismiss();
 
   void OnUpdate() override;
+  double NextUpdateDue() const override;
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -17,6 +17,7 @@ class GoldRateText : public engine::Cloneable<GoldRateText> {
   int64_t Rate() const;
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return next_; }
   void RemapRefs(const engine::CloneMap& map) override {
     deposits.Remap(map);
     text.Remap(map);

@@ -61,6 +61,7 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // answers what other frames did
   void OnHide() override;
   void OnPause() override;
   void OnDestroy() override;

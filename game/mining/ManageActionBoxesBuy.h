@@ -29,6 +29,7 @@ class ManageActionBoxesBuy : public engine::Cloneable<ManageActionBoxesBuy> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the gold
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -72,6 +72,7 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return doingAction ? nextAction : kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

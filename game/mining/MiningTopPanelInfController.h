@@ -22,6 +22,7 @@ class MiningTopPanelInfController : public engine::Cloneable<MiningTopPanelInfCo
   float lastTime = 0;
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return lastTime; }
   void RemapRefs(const engine::CloneMap& map) override {
     goldText.Remap(map);
     miningLvlText.Remap(map);

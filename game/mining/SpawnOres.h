@@ -20,4 +20,5 @@ class SpawnOres : public engine::Cloneable<SpawnOres> {
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }
 };

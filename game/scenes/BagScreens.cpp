@@ -64,6 +64,7 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
       r->offsetMax.y = r->offsetMin.y + h;
     }
   }
+  double NextUpdateDue() const override { return kNotDue; }  // follows the view's writes
   void RemapRefs(const engine::CloneMap& map) override {
     left.Remap(map);
     right.Remap(map);

@@ -29,6 +29,7 @@ class HouseBannerTips : public engine::Cloneable<HouseBannerTips> {
   int Current() const { return current_; }
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return count > 1 ? shownSince_ + kSecondsPerTip : kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override { tip.Remap(map); }
 
  private:

@@ -19,6 +19,7 @@ class Signin : public engine::Cloneable<Signin> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // signing in is the player's doing
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

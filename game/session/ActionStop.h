@@ -8,4 +8,5 @@ class ActionStop : public engine::Cloneable<ActionStop> {
  public:
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the session's action
 };

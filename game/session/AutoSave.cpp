@@ -11,6 +11,12 @@ void AutoSave::SaveNow(engine::World& world) {
   for (engine::SceneObject* root : world.Roots()) engine::Broadcast(*root, msg::SaveMoment);
 }
 
+double AutoSave::NextUpdateDue() const {
+  const Player* player = Player::instance.Get();
+  if (!player || !player->gameStarted) return due_ < 0 ? kNotDue : 0;
+  return due_ < 0 ? 0 : due_;
+}
+
 void AutoSave::OnUpdate() {
   Player* player = Player::instance.Get();
   engine::World& world = GetWorld();

@@ -17,6 +17,7 @@ class AutoSave : public engine::Cloneable<AutoSave> {
   static void SaveNow(engine::World& world);
 
   void OnUpdate() override;
+  double NextUpdateDue() const override;
 
  private:
   double due_ = -1;        // frame-clock time of the next save; set once the game has started

@@ -7,4 +7,5 @@ class AutoSellSwitch : public engine::Cloneable<AutoSellSwitch> {
  public:
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }
 };

@@ -14,6 +14,7 @@ class FeedReporter : public engine::Cloneable<FeedReporter> {
  public:
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the levels and the action
 
  private:
   void CheckLevels();

@@ -14,6 +14,7 @@ class GameController : public engine::Cloneable<GameController> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }
 
  private:
   bool wasStarted_ = false;

@@ -1,5 +1,7 @@
 #include "game/session/IncomeRecorder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/scene/World.h"
@@ -54,6 +56,16 @@ IncomeRecorder::Gains IncomeRecorder::Sample() {
   lastGold_ = gold;
   lastXp_ = xp;
   return g;
+}
+
+double IncomeRecorder::NextUpdateDue() const {
+  const Player* player = Player::instance.Get();
+  if (!player || !player->gameStarted) return kNotDue;
+  // The next minute of the wall clock gets its entry; the plot has its own time.
+  const engine::Clocks& clocks = GetWorld().GetClocks();
+  const auto since = clocks.UtcNow().time_since_epoch();
+  const double intoMinute = std::chrono::duration<double>(since % std::chrono::minutes(1)).count();
+  return std::min<double>(nextPlot_, clocks.FrameTimeExact() + (60 - intoMinute));
 }
 
 void IncomeRecorder::OnUpdate() {

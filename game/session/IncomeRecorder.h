@@ -32,6 +32,7 @@ class IncomeRecorder : public engine::Cloneable<IncomeRecorder> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override;
   void OnPause() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override { plot.Remap(map); }

@@ -16,6 +16,7 @@ class LevelUpWatch : public engine::Cloneable<LevelUpWatch> {
   static std::string Opens(const std::string& skill, int32_t before, int32_t now);
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the levels
 
  private:
   bool watching_ = false;

@@ -208,6 +208,15 @@ void Player::AutoSellToogle() {
   PlayerStats::stats->autoSell = autoSell;
 }
 
+double Player::NextUpdateDue() const {
+  if (!gameStarted) return startClicked ? 0 : kNotDue;  // the loading dots move every frame
+  if (smithing || forging || refining) return 0;         // the action's bar fills every frame
+  // The session's time counts whole seconds of real time.
+  const engine::Clocks& clocks = GetWorld().GetClocks();
+  const double real = clocks.RealTime();
+  return clocks.FrameTimeExact() + (std::floor(real) + 1 - real);
+}
+
 void Player::OnUpdate() {
   if (!gameStarted) {
     if (startClicked) AnimateLoading();

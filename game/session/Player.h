@@ -89,6 +89,7 @@ class Player : public engine::Cloneable<Player> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override;
   void OnPause() override;
   void OnResume() override;
   void OnFocusLost() override;

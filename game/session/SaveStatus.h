@@ -20,6 +20,7 @@ class SaveStatus : public engine::Cloneable<SaveStatus> {
   engine::ObjectRef label;  ///< the line's text
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the save moments
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -41,6 +41,7 @@ class ActionCaption : public engine::Cloneable<ActionCaption> {
 
   void OnCreate() override;
   void OnUpdate() override { Render(); }
+  double NextUpdateDue() const override { return kNotDue; }  // follows the session's action
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 

@@ -15,6 +15,7 @@ class AffordableLook : public engine::Cloneable<AffordableLook> {
   engine::Color dimmed{0.19f, 0.21f, 0.27f, 1};
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return Object().ShownInHierarchy() ? next_ : kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override {
     for (auto& b : buttons) b.Remap(map);
   }

@@ -25,6 +25,7 @@ class BroadCastAdd : public engine::Cloneable<BroadCastAdd> {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -1,5 +1,8 @@
 #include "game/views/ControlInfField.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/l10n/Retranslate.h"
@@ -60,6 +63,17 @@ void ControlInfField::FollowLanguage() {
   language_ = now;
   // Only a label that shows something is redrawn: an untouched feed keeps its scene text.
   if (!(shown_[0] + shown_[1] + shown_[2] + shown_[3]).empty()) Redraw();
+}
+
+double ControlInfField::NextUpdateDue() const {
+  if (!algoImpresso) return kNotDue;
+  // Each line goes 5 s after it came; with none left the flag drops on the next frame.
+  double due = 0;
+  for (const auto& [when, line] : {std::pair{impressao, &texto}, std::pair{oldImpressao, &oldTexto},
+                                   std::pair{evenOlderImpressao, &evenOlderTexto},
+                                   std::pair{evenEvenOlderImpressao, &evenEvenOlderTexto}})
+    if (!line->empty()) due = due == 0 ? when + 5.0 : std::min(due, when + 5.0);
+  return due;
 }
 
 void ControlInfField::OnUpdate() {

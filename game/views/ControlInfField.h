@@ -27,6 +27,7 @@ class ControlInfField : public engine::Cloneable<ControlInfField> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override { local.Remap(map); }
 

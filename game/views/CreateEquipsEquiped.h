@@ -42,6 +42,7 @@ class CreateEquipsEquiped : public engine::Cloneable<CreateEquipsEquiped> {
   void OnStart() override;
   /// Follows the record when it changes under the slot (a deleted game started again).
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -18,6 +18,7 @@ class EscreverEstatisticas : public engine::Cloneable<EscreverEstatisticas> {
   void OnUpdate() override {
     if (Object().ShownInHierarchy()) Escrever();
   }
+  double NextUpdateDue() const override { return kNotDue; }  // follows the record
   void RemapRefs(const engine::CloneMap& map) override {
     for (Label* l : {&totalGold, &totalMinerios, &totalBarras, &totalEquip, &totalRefinar, &totalMinig, &totalSmithing})
       l->Remap(map);

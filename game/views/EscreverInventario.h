@@ -37,6 +37,9 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override {
+    return !Object().ShownInHierarchy() ? kNotDue : first_ ? 0 : tempoEsperarImprimirInv;
+  }
   void RemapRefs(const engine::CloneMap& map) override {
     inventarioText.Remap(map);
     inventario2Text.Remap(map);

@@ -25,6 +25,7 @@ class FloatingGains : public engine::Cloneable<FloatingGains> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return gains_.empty() ? kNotDue : 0; }  // they rise every frame
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 

@@ -23,6 +23,7 @@ class HeaderSkillBars : public engine::Cloneable<HeaderSkillBars> {
 
   void OnStart() override { Refresh(); }
   void OnUpdate() override;
+  double NextUpdateDue() const override { return next_; }
   void Refresh();
   void RemapRefs(const engine::CloneMap& map) override;
 

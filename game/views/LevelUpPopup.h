@@ -21,6 +21,7 @@ class LevelUpPopup : public engine::Cloneable<LevelUpPopup> {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return until_ < 0 ? kNotDue : until_; }
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 

@@ -43,6 +43,7 @@ class SellAreas : public engine::Cloneable<SellAreas> {
   void Follow();
 
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the view and the scroll
   void RemapRefs(const engine::CloneMap& map) override {
     view.Remap(map);
     list.Remap(map);

@@ -32,6 +32,7 @@ class SettingsPanel : public engine::Cloneable<SettingsPanel> {
     Light();
   }
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the settings
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -30,6 +30,7 @@ class StatusPanelControle : public engine::Cloneable<StatusPanelControle> {
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the record
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 

@@ -16,6 +16,8 @@ class SoundCues : public engine::Cloneable<SoundCues> {
   void OnStart() override;
   void OnUpdate() override;
   void OnKey(engine::Key key, bool down) override;
+  /// What it hears is others' doing, in frames of their own.
+  double NextUpdateDue() const override { return kNotDue; }
 
  private:
   struct Counts {

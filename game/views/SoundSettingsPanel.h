@@ -16,6 +16,7 @@ class SoundSettingsPanel : public engine::Cloneable<SoundSettingsPanel> {
   void OnCreate() override;
   void OnShow() override { Show(); }
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNotDue; }  // follows the audio, set by input
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -7,6 +7,7 @@
 // Run by bench/web/run after scripts/web build.
 
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -52,7 +53,7 @@ try {
     await page.waitForTimeout(4000);
   }
   const leftAfter = await page.evaluate(() => Module.ccall('forjaria_web_text', 'string', ['string'], ['QtdRemainingText']));
-  const shot = path.join(tempDir('bench-shot'), 'ten.png');
+  const shot = path.join(os.tmpdir(), 'forjaria-web-bench-ten.png');
   await page.screenshot({ path: shot });
   console.log(`frame time, main screen, ten deposits mining: median ${medians.map((m) => m.toFixed(2)).join(', ')} ms ` +
               `over 240 frames each (limit 4 ms; the first deposit's ore left ${leftBefore} -> ${leftAfter}; ${shot})`);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "engine/storage/StoreTables.h"
 #include "game/mining/ManageActions.h"
@@ -30,6 +32,25 @@ bool FirstSteps::Finished() const {
   return true;
 }
 
+namespace {
+// The deposits' workers under root: each slot box of the deposit list holds its panel, so
+// the list's boxes are looked at rather than everything every panel holds.
+std::vector<const ManageActions*> workersUnder(engine::SceneObject& root) {
+  std::vector<const ManageActions*> out;
+  engine::SceneObject* list = root.Name() == "DepositList" ? &root : root.FindInTree("DepositList");
+  if (!list) {
+    for (const ManageActions* w : root.GetComponentsInTree<ManageActions>()) out.push_back(w);
+    return out;
+  }
+  for (size_t i = 0; i < list->ChildCount(); ++i) {
+    engine::SceneObject& box = *list->Child(i);
+    for (size_t j = 0; j < box.ChildCount(); ++j)
+      if (const auto* w = box.Child(j)->GetComponent<ManageActions>()) out.push_back(w);
+  }
+  return out;
+}
+}  // namespace
+
 std::array<bool, FirstSteps::kSteps> FirstSteps::Check() const {
   std::array<bool, kSteps> s{};
   const PlayerStats* stats = PlayerStats::stats.Get();
@@ -37,7 +58,7 @@ std::array<bool, FirstSteps::kSteps> FirstSteps::Check() const {
   if (!stats || !inv) return s;
   bool anyDeposit = false, keeping = false;
   if (engine::SceneObject* list = deposits.Get())
-    for (const ManageActions* w : list->GetComponentsInTree<ManageActions>()) {
+    for (const ManageActions* w : workersUnder(*list)) {
       anyDeposit = true;
       keeping = keeping || !w->autoSell;
     }

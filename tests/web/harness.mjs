@@ -78,8 +78,18 @@ export async function launch(profile, contextOptions = {}) {
   });
 }
 
+// Each run's own folders (browser profiles, files served beside the page), removed at its end
+// unless FORJARIA_KEEP_WEB_FILES is set (to look at the screenshots).
+const made = [];
+process.on('exit', () => {
+  if (process.env.FORJARIA_KEEP_WEB_FILES) return;
+  for (const d of made) fs.rmSync(d, { recursive: true, force: true });
+});
+
 export function tempDir(name) {
-  return fs.mkdtempSync(path.join(os.tmpdir(), `forjaria-web-${name}-`));
+  const d = fs.mkdtempSync(path.join(os.tmpdir(), `forjaria-web-${name}-`));
+  made.push(d);
+  return d;
 }
 
 /// Opens the page and waits for the game's first frame.

@@ -72,6 +72,8 @@ void BM_Mix(benchmark::State& state) {
     int64_t nextStart = from;
     while (gMixedBytes.load() - from < second) {
       if (gMixedBytes.load() >= nextStart) {
+        // The merge gaps count in sound time here, not in the much shorter wall time.
+        world.GetClocks().SetRealTime(static_cast<double>(gMixedBytes.load()) / static_cast<double>(second));
         for (int i = 0; i < effects; ++i) audio.Play(kEffects[i % 8]);
         nextStart += second / 10;
       }

@@ -6,6 +6,7 @@
 # include the engine, its own room and the rooms of the floors below; not a floor above,
 # and not another room of its own floor (rooms side by side do not know each other).
 set(FORJARIA_GAME_FLOORS
+    "sound:sound"          # the game's sounds by name and the sound settings of the device
     "rules:rules"          # the catalogue and the rules' formulas, read from the data files
     "state:state"          # the player's record and its stored texts
     "production:production"  # the rules that read and change the record: production, time away

@@ -10,4 +10,5 @@ void RegisterGameCommands() {
   RegisterMiningCommands();
   RegisterDungeonCommands();
   RegisterHistoryCommands();
+  RegisterSoundCommands();
 }

@@ -13,3 +13,4 @@ void RegisterServicesCommands();
 void RegisterMiningCommands();    // MiningCommands.cpp
 void RegisterDungeonCommands();   // DungeonCommands.cpp
 void RegisterHistoryCommands();   // HistoryCommands.cpp
+void RegisterSoundCommands();     // SoundCommands.cpp

@@ -10,7 +10,7 @@
 //   press PATH, release PATH, click PATH   pointer on a shown control (release after press)
 //   scroll PATH PIXELS                     moves the list at or above PATH
 //   drag DX DY                             the held pointer moves to its press point + (DX, DY) px
-//   key KEY, key-down KEY, key-up KEY      Escape, Enter, Space, Left, Right, Up, Down, W A S D
+//   key KEY, key-down KEY, key-up KEY      Escape, Enter, Space, Left, Right, Up, Down, W A S D, M
 //   advance SECONDS [FPS]                  frames at FPS (60) until SECONDS have passed
 //   frames N [DT]                          N frames of DT seconds (1/60)
 //   wait-until PATH SECONDS                frames at 60 fps until PATH is shown

@@ -57,12 +57,13 @@ Key keyNamed(const std::string& name) {
                                {"down", Key::Down},     {"w", Key::W},         {"a", Key::A},
                                {"s", Key::S},           {"d", Key::D},         {"1", Key::Num1},
                                {"2", Key::Num2},        {"3", Key::Num3},      {"4", Key::Num4},
-                               {"5", Key::Num5},        {"shift", Key::Shift}};
+                               {"5", Key::Num5},        {"shift", Key::Shift},
+                               {"m", Key::M}};
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const Named& k : keys)
     if (lower == k.name) return k.key;
-  throw CommandError("unknown key " + Quoted(name) + " (Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D, 1-5, Shift)");
+  throw CommandError("unknown key " + Quoted(name) + " (Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D, 1-5, Shift, M)");
 }
 
 }  // namespace

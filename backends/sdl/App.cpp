@@ -275,6 +275,8 @@ void App::SetFocused(bool focused) {
 
 void App::OnKey(const SDL_KeyboardEvent& e) {
   if (e.repeat) return;
+  // M (mute) is a letter to remember, not a place: the key that types it, on any layout.
+  if (e.keysym.sym == SDLK_m) return world_.KeyEvent(Key::M, e.type == SDL_KEYDOWN);
   if (auto key = keyOf(e.keysym.scancode)) world_.KeyEvent(*key, e.type == SDL_KEYDOWN);
 }
 

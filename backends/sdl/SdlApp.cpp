@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlApp.h"
 
 #include "backends/sdl/App.h"
+#include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/WorldView.h"
 #include "engine/platform/DriverHost.h"
 #include "engine/platform/Signals.h"
@@ -37,6 +38,7 @@ int Run(World& world, const WindowOptions& asked, const ScriptRunner& script) {
     App app(world, options);
     std::string error = libraries.Error();
     if (libraries.Ok() && app.Open(error)) {
+      world.GetAudio().SetBackend(OpenSdlAudio());
       if (script) {
         // Scripted runs repeat: real time follows the driver's frames.
         world.GetClocks().SetManualRealTime(true);
@@ -51,6 +53,7 @@ int Run(World& world, const WindowOptions& asked, const ScriptRunner& script) {
     }
     // Whatever ended the run, the game closes (and saves) once.
     if (!world.Closed()) world.Send(AppEvent::Close);
+    world.GetAudio().SetBackend(nullptr);  // before SDL stops
   }
   return code;
 }

@@ -420,6 +420,7 @@ void World::Send(AppEvent event) {
   if (closed_) return;
   if (event == AppEvent::Pause) paused_ = true;
   if (event == AppEvent::Resume) paused_ = false;
+  if (event == AppEvent::FocusLost || event == AppEvent::FocusGained) audio_.SetFocused(event == AppEvent::FocusGained);
   Snapshot(false);
   auto comps = std::move(snapshot_);
   snapshot_.clear();

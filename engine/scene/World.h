@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Keys.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -66,6 +67,8 @@ class World {
   void SetKeepScreenOn(bool on) { keepScreenOn_ = on; }
   bool KeepScreenOn() const { return keepScreenOn_; }
   PhysicsHooks& Physics() { return physics_; }
+  /// The sound: effects, music, volumes (silent until a backend is set).
+  Audio& GetAudio() { return audio_; }
 
   // Frames.
   /// Runs one frame that advances the clocks by dt seconds.
@@ -165,6 +168,7 @@ class World {
   std::unique_ptr<StoreTables> tables_;
   bool keepScreenOn_ = false;
   PhysicsHooks physics_;
+  Audio audio_{clocks_};
   double fixedAccumulator_ = 0;
 
   std::shared_ptr<SceneObject> sceneRoot_;

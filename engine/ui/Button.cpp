@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
 namespace engine {
 
 void Button::Click() {
@@ -11,7 +14,9 @@ void Button::Click() {
 void Button::OnPointerUp(const PointerEvent& ev) {
   const bool armed = pressed_;
   pressed_ = false;
-  if (armed && ev.over) Click();
+  if (!armed || !ev.over) return;
+  if (sound && interactable) GetWorld().GetAudio().Play(sound);
+  Click();
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
@@ -25,7 +30,9 @@ void Toggle::SetIsOn(bool on, bool notify) {
 void Toggle::OnPointerUp(const PointerEvent& ev) {
   const bool armed = pressed_;
   pressed_ = false;
-  if (armed && ev.over && interactable) SetIsOn(!isOn);
+  if (!armed || !ev.over || !interactable) return;
+  if (sound) GetWorld().GetAudio().Play(sound);
+  SetIsOn(!isOn);
 }
 
 }  // namespace engine

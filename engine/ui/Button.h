@@ -15,6 +15,8 @@ class Button : public Cloneable<Button> {
  public:
   bool NeedsFrames() const override { return false; }
   bool interactable = true;
+  /// The effect a click over it starts (a static name; null: none).
+  const char* sound = "click";
 
   /// Adds a callback run on each click.
   void OnRelease(std::function<void()> callback) { callbacks_.list.push_back(std::move(callback)); }
@@ -46,6 +48,8 @@ class Toggle : public Cloneable<Toggle> {
   bool NeedsFrames() const override { return false; }
   bool isOn = false;
   bool interactable = true;
+  /// The effect a click over it starts (a static name; null: none).
+  const char* sound = "click";
 
   void OnChanged(std::function<void(bool)> callback) { callbacks_.list.push_back(std::move(callback)); }
   /// Sets the value; notify calls the change callbacks when it changed.

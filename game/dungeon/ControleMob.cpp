@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/dungeon/SpawnMobs.h"
 #include "game/rules/Messages.h"
+#include "game/sound/GameSounds.h"
 
 void ControleMob::NewDirection() {
   engine::Random& r = GetWorld().GetRandom();
@@ -35,6 +36,7 @@ void ControleMob::OnUpdate() {
     const float now = world.GetClocks().FrameTime();
     if (ultimoAtaque < now && ataque) {
       ultimoAtaque = now + static_cast<float>(ataquePorSegundo);
+      game_sounds::Play("bone-throw");
       engine::SceneObject& shot =
           world.Instantiate(*ataque, nullptr, engine::Vec2{me.x + direcaoX, me.y + direcaoY}, ataque->localRotation);
       if (auto* srb = shot.GetComponent<engine::Rigidbody2D>()) {
@@ -62,6 +64,7 @@ void ControleMob::RemoveVida(float x) {
   if (Object().PendingDestroy()) return;
   vida = vida - x;
   engine::Broadcast(Object(), msg::SetHealthBar, vida);
+  game_sounds::Play(vida <= 0 ? "monster-death" : "monster-hit");
   if (vida <= 0) {
     GetWorld().Destroy(Object());
     SpawnMobs::RemoverMob();

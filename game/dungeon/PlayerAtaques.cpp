@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
 #include "game/dungeon/CombateStats.h"
+#include "game/sound/GameSounds.h"
 
 void PlayerAtaques::OnStart() {
   if (engine::SceneObject* hand = GetWorld().Find(CombateStats::Get1Mao()))
@@ -28,6 +29,8 @@ engine::SceneObject* PlayerAtaques::Hero() {
 
 engine::SceneObject* PlayerAtaques::UsarEspecial(const engine::SceneObject& ataque) {
   if (engine::Animator* w = weapon.Get()) w->SetTrigger("Especial");
+  game_sounds::Play("sword");
+  game_sounds::Play("special");
   const float direcao = CombateStats::GetDirecao();
   const engine::Vec2 hero = Hero()->Position();
   engine::SceneObject& shot =

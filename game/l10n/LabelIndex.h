@@ -319,6 +319,13 @@ enum : int {
   // Selling from the bag: how many are held
   SellHeld,
 
+  // Settings: sound
+  SoundSetting,
+  MusicVolume,
+  EffectsVolume,
+  MuteSound,
+  MuteUnfocused,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

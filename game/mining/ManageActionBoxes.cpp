@@ -18,6 +18,7 @@
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
+#include "game/sound/GameSounds.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void ManageActionBoxes::PesqBeheviourActionBoxes(engine::SceneObject& box, engin
   const size_t before = actionStats.GetQtdActionDisponiveis();
   actionStats.CreateNewAction();
   indexedSize_ = SIZE_MAX;
+  game_sounds::Play("research");
   if (actionStats.GetQtdActionDisponiveis() > before)
     mining_feed::PostMessage(16, actionStats.actionsDisponiveis.back().nome);  // "New deposit discovered: "
   GetWorld().Destroy(pesq);

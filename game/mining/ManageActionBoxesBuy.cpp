@@ -9,6 +9,7 @@
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/state/PlayerStats.h"
+#include "game/sound/GameSounds.h"
 
 namespace {
 constexpr engine::Color kAffordable{0.93f, 0.55f, 0.18f, 1};
@@ -55,7 +56,7 @@ void ManageActionBoxesBuy::OnUpdate() {
 void ManageActionBoxesBuy::Buy() {
   PlayerStats& stats = *PlayerStats::stats.Get();
   if (Object().PendingDestroy()) return;  // sold already; the next box has the next price
-  if (static_cast<int64_t>(stats.gold) < costToBuy) return;
+  if (static_cast<int64_t>(stats.gold) < costToBuy) return game_sounds::Play("refused");
   stats.RemoveGold(static_cast<uint64_t>(costToBuy));
   engine::SceneObject* box = parent.Get();
   ManageActionBoxes* m = mainParentScript.Get();

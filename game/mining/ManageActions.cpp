@@ -17,6 +17,7 @@
 #include "game/rules/Messages.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/sound/GameSounds.h"
 #include "game/views/ActionCaption.h"
 #include "game/views/Materiais.h"
 
@@ -222,6 +223,7 @@ void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel
   PlayerStats& stats = *PlayerStats::stats.Get();
   if (stats.gold < static_cast<uint64_t>(custo)) {
     if (title) title->text = kInsufficient;
+    game_sounds::Play("refused");
     StartRoutine(WaitAndChangeText(3.0f, panel, nome));
     return;
   }

@@ -35,6 +35,8 @@
 #include "game/dungeon/SpawnMobs.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/GameSounds.h"
+#include "game/session/SoundCues.h"
 #include "game/views/SceneKit.h"
 #include "game/services/SceneLoader.h"
 #include "game/session/Player.h"
@@ -508,6 +510,7 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   spawn.AddComponent<SpawnMobs>().mobs = monsterTemplate();
 
   buildControls(world, root, hero, camera);
+  root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kDungeonMusic;
 }
 
 void RegisterDungeonScenes(engine::World& world) {

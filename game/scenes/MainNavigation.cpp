@@ -27,10 +27,16 @@ void MainNavigation::OnCreate() {
     if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this] { OpenSettings(); });
   for (size_t t = 0; t < tabs.size(); ++t) {
     if (auto* b = tabs[t].button.Get())
-      if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this, t] { OpenTab(t); });
+      if (auto* button = b->GetComponent<engine::Button>()) {
+        button->sound = "tab";
+        button->OnRelease([this, t] { OpenTab(t); });
+      }
     for (size_t s = 0; s < tabs[t].subTabs.size(); ++s)
       if (auto* b = tabs[t].subTabs[s].button.Get())
-        if (auto* button = b->GetComponent<engine::Button>()) button->OnRelease([this, t, s] { OpenSubTab(t, s); });
+        if (auto* button = b->GetComponent<engine::Button>()) {
+          button->sound = "tab";
+          button->OnRelease([this, t, s] { OpenSubTab(t, s); });
+        }
   }
   Highlight();
 }

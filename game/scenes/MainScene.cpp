@@ -17,6 +17,8 @@
 #include "game/rules/JsonReference.h"
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/GameSounds.h"
+#include "game/session/SoundCues.h"
 #include "game/scenes/MainNavigation.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -259,10 +261,13 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
     player.activateOnStart.push_back(*o);
   }
   buildStartPanel(canvas, player, ctx.labels);  // last: drawn over everything until the game starts
+  // Last in the frame: it hears what the game did in the same frame.
+  root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kMainMusic;
 }
 
 void RegisterGameScenes(engine::World& world) {
   GameData::Check();
+  game_sounds::Define(world);
   world.RegisterScene("MainScene", BuildMainScene);
   world.RegisterScene("MainSceneAtualizacao", BuildMainScene);
   RegisterDungeonScenes(world);

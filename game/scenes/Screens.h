@@ -27,6 +27,7 @@ void BuildSellAreas(ScreenContext& ctx, EscreverInventario& view, engine::Vertic
                     engine::SceneObject& row);  // SellPanelScreen.cpp
 void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);         // MapScreen.cpp
 void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SettingsScreen.cpp
+void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     // SettingsSound.cpp
 
 /// Overlays that sit over every band (the "Overlays" layer, after the screens).
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
@@ -121,6 +122,10 @@ void buildLeaderboardScreen(ScreenContext& ctx) {
 
 void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& panel = holder.AddComponent<SettingsPanel>();
+  // The sections stack and scroll (wheel or drag) when they outgrow the screen.
+  auto& stack = holder.AddComponent<engine::VerticalList>();
+  stack.paddingTop = 4;
+  stack.paddingBottom = 8;
   auto& title = bound(ctx, kit::Label(holder, "SettingsTitle", {16, 4, 508, 40}, "", 30, kit::kAccent, engine::HAlign::Left),
                       LabelIndex::SettingsTitle);
   title.bold = true;
@@ -185,6 +190,9 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   engine::Ref<DeleteSave> deleter(&deleteSave);
   engine::World& world = ctx.world;
   del.OnRelease([&world, deleter] { askToDelete(world, deleter); });
+
+  // Sound, below the fold: the sections above keep their places.
+  BuildSoundSettings(ctx, holder);
 
   buildLeaderboardScreen(ctx);
 }

@@ -12,6 +12,7 @@
 #include "game/views/AttributeButtons.h"
 #include "game/views/ControlInfField.h"
 #include "game/views/StatusPanelControle.h"
+#include "game/sound/GameSounds.h"
 
 std::string LevelStatus::TwinName(const std::string& name) {
   if (name.find("X10") != std::string::npos) return name.substr(0, name.find('X'));
@@ -76,6 +77,7 @@ void LevelStatus::Press() {
   }
   // The feed says why a purchase was refused (short of gold, or the cap).
   if (!refused.empty()) ControlInfField::Post(refused);
+  game_sounds::Play(bought > 0 ? "attribute" : "refused");
   const int32_t level = stats->GetStatusBase(key);
   if (engine::Text* t = thisText.Get()) DefinicoesGerais::UpdateGoldForLevelUp(*t, level, x10);
   if (engine::Text* t = otherText.Get()) DefinicoesGerais::UpdateGoldForLevelUp(*t, level, !x10);

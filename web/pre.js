@@ -20,6 +20,7 @@
   var storeName = params.get('store') || 'forjaria';
   var script = params.get('script');
   var started = false;
+  var stopped = false;  // a start refused: its reason stays on the page
 
   function say(text) {
     if (page.status) {
@@ -31,6 +32,7 @@
     if (page.output) page.output.setAttribute('data-exit', String(code));
   }
   function fail(code, text) {
+    stopped = true;
     say(text);
     if (page.errors) page.errors.textContent += text + '\n';
     console.error(text);
@@ -48,7 +50,7 @@
     console.warn(line);
   };
   Module.setStatus = function (text) {
-    if (!started) say(text ? 'Loading… ' + text.replace(/^[^(]*/, '') : '');
+    if (!started && !stopped) say(text ? 'Loading… ' + text.replace(/^[^(]*/, '') : '');
   };
 
   // --- the save file in the browser's storage ---------------------------------------

@@ -135,8 +135,8 @@ void BuildDemoScene(engine::World&, SceneObject& root) {
   Fill(canvas, kBackground).blocksPointer = false;
 
   Label(Box(canvas, "Title", 20, 40, 500, 70), "Forjaria", 48).bold = true;
-  Label<engine::RichText>(Box(canvas, "Subtitle", 20, 110, 500, 40), "The engine is <color=#F28C26>working</color>",
-                          26, kTextDim);
+  Label<engine::RichText>(Box(canvas, "Subtitle", 20, 110, 500, 40), "The engine is <color=#F28C26>working</color>", 26,
+                          kTextDim);
 
   auto& logo = Fill(Box(canvas, "Logo", 206, 160, 128, 128), {1, 1, 1, 1});
   logo.picture = engine::LoadPicture("demo/logo");

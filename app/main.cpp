@@ -27,10 +27,10 @@
 #include "engine/storage/StoreLock.h"
 
 #include "game/scenes/GameScenes.h"
-#include "game/views/SceneKit.h"
 #include "game/services/LocalGamesService.h"
 #include "game/session/Backups.h"
 #include "game/state/SaveText.h"
+#include "game/views/SceneKit.h"
 
 #ifdef FORJARIA_WITH_SDL
 #include "backends/sdl/MessageBox.h"
@@ -176,8 +176,8 @@ int Play(const Options& o) {
   engine::sdl::WindowOptions window;
   window.fontPath = o.font;
   if (o.script.empty()) return SavedOrNot(world, engine::sdl::Run(world, window));
-  return SavedOrNot(world,
-                    engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr)));
+  return SavedOrNot(
+      world, engine::sdl::Run(world, window, engine::WindowScript(world, scriptFile, o.script, std::cout, std::cerr)));
 #else
   return 2;  // refused above
 #endif

@@ -42,8 +42,8 @@ class NullBackend : public engine::AudioBackend {
   void SetGains(float, float) override {}
 };
 
-const char* const kEffects[] = {"level-mining", "welcome-back", "island-sink", "research",
-                                "monster-death", "refine", "forge", "special"};
+const char* const kEffects[] = {"level-mining",  "welcome-back", "island-sink", "research",
+                                "monster-death", "refine",       "forge",       "special"};
 
 // range(0): how many effects (started again every 0.1 s of sound, as their gaps let them)
 // play over the music.

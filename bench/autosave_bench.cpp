@@ -34,8 +34,10 @@ struct LargeGame {
     // 200 entries: every ore and bar of the catalogue, then refined pieces of each grade.
     NewInventario& inv = *PlayerStats::newInventario;
     size_t entries = 0;
-    for (const auto& [code, item] : DefinicoesItens::ores()) inv.addItem(item.GetNome(), 1000, code, "Minerio", 0), ++entries;
-    for (const auto& [code, item] : DefinicoesItens::barras()) inv.addItem(item.GetNome(), 500, code, "Barra", 0), ++entries;
+    for (const auto& [code, item] : DefinicoesItens::ores())
+      inv.addItem(item.GetNome(), 1000, code, "Minerio", 0), ++entries;
+    for (const auto& [code, item] : DefinicoesItens::barras())
+      inv.addItem(item.GetNome(), 500, code, "Barra", 0), ++entries;
     for (int grade = 0; entries < 200; ++grade)
       for (const auto& [code, item] : DefinicoesItens::equipamentos()) {
         if (entries >= 200) break;
@@ -47,8 +49,9 @@ struct LargeGame {
     std::string list = R"({"jsonList":[)";
     for (int i = 0; i < 50; ++i) {
       if (i) list += ',';
-      list += R"("{\"uniqueCode\":\"code)" + std::to_string(i) +
-              R"(\",\"oreKey\":\"M0\",\"nome\":\"Copper\",\"quantidade\":123456,\"dificuldade\":1.5,\"modificadorXP\":1.2,\"instanciado\":true,\"ops\":5,\"gps\":2,\"eps\":3,\"autosell\":false}")";
+      list +=
+          R"("{\"uniqueCode\":\"code)" + std::to_string(i) +
+          R"(\",\"oreKey\":\"M0\",\"nome\":\"Copper\",\"quantidade\":123456,\"dificuldade\":1.5,\"modificadorXP\":1.2,\"instanciado\":true,\"ops\":5,\"gps\":2,\"eps\":3,\"autosell\":false}")";
     }
     world.Store().SetString("actionStats", list + "]}");
   }

@@ -28,7 +28,8 @@ Rigidbody2D& body(SceneObject& o, Vec2 at) {
 }
 
 void buildArena(World& w) {
-  for (auto [x, y, sx, sy] : {std::tuple{0.f, -4.f, 40.f, 1.f}, {0.f, 4.f, 40.f, 1.f}, {-20.f, 0.f, 1.f, 8.f}, {20.f, 0.f, 1.f, 8.f}}) {
+  for (auto [x, y, sx, sy] :
+       {std::tuple{0.f, -4.f, 40.f, 1.f}, {0.f, 4.f, 40.f, 1.f}, {-20.f, 0.f, 1.f, 8.f}, {20.f, 0.f, 1.f, 8.f}}) {
     SceneObject& wall = w.CreateObject("Wall");
     wall.localPosition = {x, y};
     wall.AddComponent<BoxCollider2D>().size = {sx, sy};

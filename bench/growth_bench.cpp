@@ -16,9 +16,9 @@
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/ManageActions.h"
 #include "game/scenes/GameScenes.h"
-#include "game/views/SceneKit.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 

@@ -49,8 +49,10 @@ struct Game {
   void Stock(int n_entries) {
     NewInventario& inv = *PlayerStats::newInventario;
     int n = 0;
-    for (const auto& [code, item] : DefinicoesItens::ores()) inv.addItem(item.GetNome(), 1000 + n++, code, "Minerio", 0);
-    for (const auto& [code, item] : DefinicoesItens::barras()) inv.addItem(item.GetNome(), 1000 + n++, code, "Barra", 0);
+    for (const auto& [code, item] : DefinicoesItens::ores())
+      inv.addItem(item.GetNome(), 1000 + n++, code, "Minerio", 0);
+    for (const auto& [code, item] : DefinicoesItens::barras())
+      inv.addItem(item.GetNome(), 1000 + n++, code, "Barra", 0);
     for (int grade = 0; n < n_entries; ++grade)
       for (const auto& [code, item] : DefinicoesItens::equipamentos()) {
         if (n >= n_entries) break;

@@ -65,8 +65,11 @@ void buildScreen(World& world, const fs::path& icon, bool translucent) {
     const bool seeThrough = translucent || i % 16 < 4;  // one in four
     img.color = {0.3f + 0.003f * static_cast<float>(i), 0.5f, 0.7f, seeThrough ? 0.9f : 1.0f};
     switch (i % 4) {
-      case 0: break;
-      case 1: img.cornerRadius = 10; break;
+      case 0:
+        break;
+      case 1:
+        img.cornerRadius = 10;
+        break;
       case 2:
         img.picture = picture;
         if (!seeThrough) img.color = {1, 1, 1, 1};
@@ -135,7 +138,8 @@ void BM_Window(benchmark::State& state, int maxFps, Motion motion, bool transluc
   state.counters["fps"] = static_cast<double>(frames) / wall;
   state.counters["cpu_ms_per_frame"] = 1000 * cpu / static_cast<double>(frames);
   state.counters["core_share"] = cpu / wall;
-  state.counters["drawn_share"] = static_cast<double>(app.GetPainter().Renders() - renders0) / static_cast<double>(frames);
+  state.counters["drawn_share"] =
+      static_cast<double>(app.GetPainter().Renders() - renders0) / static_cast<double>(frames);
   state.SetLabel(app.GetWindow().RendererName());
 }
 

@@ -18,7 +18,9 @@ void dungeonCommand(engine::World& world, engine::Args& args, std::ostream& out)
   engine::SceneObject* hero = world.Find("Player");
   if (world.SceneName() != "Dungeon" || !hero) throw engine::CommandError("not in the dungeon");
   nlohmann::ordered_json j;
-  j["hero"] = {{"x", hero->Position().x}, {"y", hero->Position().y}, {"vida", CombateStats::GetVida()},
+  j["hero"] = {{"x", hero->Position().x},
+               {"y", hero->Position().y},
+               {"vida", CombateStats::GetVida()},
                {"direcao", CombateStats::GetDirecao()}};
   auto monsters = nlohmann::ordered_json::array();
   for (engine::SceneObject* root : world.Roots())

@@ -10,7 +10,7 @@ void RegisterStoreCommands();     // StoreCommands.cpp
 void RegisterSmithyCommands();    // SmithyCommands.cpp
 /// The games service's commands (ServicesCommands.cpp).
 void RegisterServicesCommands();
-void RegisterMiningCommands();    // MiningCommands.cpp
-void RegisterDungeonCommands();   // DungeonCommands.cpp
-void RegisterHistoryCommands();   // HistoryCommands.cpp
-void RegisterSoundCommands();     // SoundCommands.cpp
+void RegisterMiningCommands();   // MiningCommands.cpp
+void RegisterDungeonCommands();  // DungeonCommands.cpp
+void RegisterHistoryCommands();  // HistoryCommands.cpp
+void RegisterSoundCommands();    // SoundCommands.cpp

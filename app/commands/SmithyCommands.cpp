@@ -57,7 +57,8 @@ void RegisterSmithyCommands() {
     const uint64_t want = engine::Count(args.Word("a count"), "count");
     const std::string name = args.Rest("an item name");
     if (const int64_t got = heldOf(name); got < 0 || static_cast<uint64_t>(got) != want)
-      throw CommandError("holds " + std::to_string(got) + " of " + engine::Quoted(name) + ", not " + std::to_string(want));
+      throw CommandError("holds " + std::to_string(got) + " of " + engine::Quoted(name) + ", not " +
+                         std::to_string(want));
   });
   Driver::AddCommand("equipped", [](World&, Args& args, std::ostream& out) {
     args.End();

@@ -66,7 +66,11 @@ Game* game = nullptr;
 // A start that cannot go on: the page says why (and a script's page gets exit code 2).
 int refuse(const Options& o, const std::string& line) {
   std::cerr << "forjaria: " << line << std::endl;
-  EM_ASM({ if (Module.forjariaSay) Module.forjariaSay(UTF8ToString($0)); }, line.c_str());
+  EM_ASM(
+      {
+        if (Module.forjariaSay) Module.forjariaSay(UTF8ToString($0));
+      },
+      line.c_str());
   if (!o.script.empty()) web::SyncStoreThenExit(2);
   return 2;
 }
@@ -103,7 +107,9 @@ void pumpEvents() {
     switch (e.type) {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: handleFinger(e.tfinger); break;
+      case SDL_FINGERMOTION:
+        handleFinger(e.tfinger);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger above already played it
@@ -113,7 +119,9 @@ void pumpEvents() {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         game->app->Handle(e, true);
         break;
-      default: game->app->Handle(e, true); break;
+      default:
+        game->app->Handle(e, true);
+        break;
     }
   }
 }

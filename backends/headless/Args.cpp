@@ -99,8 +99,7 @@ uint64_t Count(const std::string& text, const char* what) {
   uint64_t v = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || ptr != end)
-    throw CommandError(std::string(what) + ": not a whole number: " + Quoted(text));
+  if (ec != std::errc() || ptr != end) throw CommandError(std::string(what) + ": not a whole number: " + Quoted(text));
   return v;
 }
 

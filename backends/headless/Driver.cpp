@@ -4,8 +4,8 @@
 #include <istream>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 
 #include "backends/headless/Args.h"
 #include "backends/headless/WaitingInput.h"

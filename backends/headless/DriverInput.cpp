@@ -52,18 +52,17 @@ Key keyNamed(const std::string& name) {
     const char* name;
     Key key;
   };
-  static const Named keys[] = {{"escape", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space},
-                               {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
-                               {"down", Key::Down},     {"w", Key::W},         {"a", Key::A},
-                               {"s", Key::S},           {"d", Key::D},         {"1", Key::Num1},
-                               {"2", Key::Num2},        {"3", Key::Num3},      {"4", Key::Num4},
-                               {"5", Key::Num5},        {"shift", Key::Shift},
-                               {"m", Key::M}};
+  static const Named keys[] = {
+      {"escape", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right},
+      {"up", Key::Up},         {"down", Key::Down},   {"w", Key::W},         {"a", Key::A},       {"s", Key::S},
+      {"d", Key::D},           {"1", Key::Num1},      {"2", Key::Num2},      {"3", Key::Num3},    {"4", Key::Num4},
+      {"5", Key::Num5},        {"shift", Key::Shift}, {"m", Key::M}};
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const Named& k : keys)
     if (lower == k.name) return k.key;
-  throw CommandError("unknown key " + Quoted(name) + " (Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D, 1-5, Shift, M)");
+  throw CommandError("unknown key " + Quoted(name) +
+                     " (Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D, 1-5, Shift, M)");
 }
 
 }  // namespace
@@ -88,8 +87,7 @@ void Driver::Press(SceneObject& control) {
     const Hit hit = hitAt(world_, at);
     if (hit.top && hit.target != &control) {
       SceneObject* cover = hit.target ? hit.target : hit.top;
-      throw CommandError(Quoted(control.Path()) + " is covered by " + Quoted(cover->Path()) +
-                         " there");
+      throw CommandError(Quoted(control.Path()) + " is covered by " + Quoted(cover->Path()) + " there");
     }
   }
   pressed_ = &control;
@@ -113,8 +111,10 @@ void Driver::RunClick(Args& a) {
   ObjectRef ref = control;
   Press(control);
   // A press may remove what was pressed; the release then has nothing to go to.
-  if (SceneObject* still = ref.Get()) Release(*still);
-  else pressed_ = nullptr;
+  if (SceneObject* still = ref.Get())
+    Release(*still);
+  else
+    pressed_ = nullptr;
 }
 
 void Driver::RunDrag(Args& a) {

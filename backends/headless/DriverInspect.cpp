@@ -26,8 +26,10 @@ const TextBase& textAt(SceneObject& o, const std::string& path) {
 std::string escapedLines(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c != '\r') out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
   }
   return out;
 }

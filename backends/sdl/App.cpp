@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Signals.h"
 #include "engine/scene/World.h"
 
 namespace engine::sdl {
@@ -15,31 +15,49 @@ std::optional<Key> keyOf(SDL_Scancode code) {
   // Scancodes: W A S D stay where they are on any keyboard layout.
   switch (code) {
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_W:
+      return Key::W;
+    case SDL_SCANCODE_A:
+      return Key::A;
+    case SDL_SCANCODE_S:
+      return Key::S;
+    case SDL_SCANCODE_D:
+      return Key::D;
     case SDL_SCANCODE_1:
-    case SDL_SCANCODE_KP_1: return Key::Num1;
+    case SDL_SCANCODE_KP_1:
+      return Key::Num1;
     case SDL_SCANCODE_2:
-    case SDL_SCANCODE_KP_2: return Key::Num2;
+    case SDL_SCANCODE_KP_2:
+      return Key::Num2;
     case SDL_SCANCODE_3:
-    case SDL_SCANCODE_KP_3: return Key::Num3;
+    case SDL_SCANCODE_KP_3:
+      return Key::Num3;
     case SDL_SCANCODE_4:
-    case SDL_SCANCODE_KP_4: return Key::Num4;
+    case SDL_SCANCODE_KP_4:
+      return Key::Num4;
     case SDL_SCANCODE_5:
-    case SDL_SCANCODE_KP_5: return Key::Num5;
+    case SDL_SCANCODE_KP_5:
+      return Key::Num5;
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return Key::Shift;
-    default: return std::nullopt;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::Shift;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -182,7 +200,9 @@ void App::PumpEvents(bool interactive) {
 void App::Handle(const SDL_Event& e, bool interactive) {
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: closeAsked_ = true; return;
+    case SDL_APP_TERMINATING:
+      closeAsked_ = true;
+      return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeAsked_ = true;
       // What the window shows was lost or no longer fits: draw it again.
@@ -190,7 +210,8 @@ void App::Handle(const SDL_Event& e, bool interactive) {
                        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
         painter_->Invalidate();
       break;
-    default: break;
+    default:
+      break;
   }
   // A script decides pauses, focus and input itself, so that its runs repeat.
   if (!interactive || world_.Closed()) return;
@@ -198,17 +219,30 @@ void App::Handle(const SDL_Event& e, bool interactive) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetHidden(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetHidden(true);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: SetHidden(false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+          SetHidden(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetFocused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetFocused(true);
+          break;
+        default:
+          break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(false);
+      break;
     // With a logical size set, SDL reports pointer positions in logical pixels.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) pointer_.Press({float(e.button.x), float(e.button.y)});
@@ -216,7 +250,9 @@ void App::Handle(const SDL_Event& e, bool interactive) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) pointer_.Release({float(e.button.x), float(e.button.y)});
       break;
-    case SDL_MOUSEMOTION: pointer_.Move({float(e.motion.x), float(e.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+      pointer_.Move({float(e.motion.x), float(e.motion.y)});
+      break;
     case SDL_MOUSEWHEEL: {
 #if SDL_VERSION_ATLEAST(2, 26, 0)
       const int x = e.wheel.mouseX, y = e.wheel.mouseY;
@@ -229,8 +265,11 @@ void App::Handle(const SDL_Event& e, bool interactive) {
       break;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP: OnKey(e.key); break;
-    default: break;
+    case SDL_KEYUP:
+      OnKey(e.key);
+      break;
+    default:
+      break;
   }
 }
 

@@ -77,7 +77,8 @@ void Brush::RoundedBox(Rect box, float radius, SDL_Color c, Rect part) {
       int tw = 0;
       SDL_QueryTexture(disc, nullptr, nullptr, &tw, nullptr);
       const int half = tw / 2;
-      const SDL_Rect src[4] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
+      const SDL_Rect src[4] = {
+          {0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
       const SDL_FRect dst[4] = {piece(ex[0], ey[0], ex[1], ey[1]), piece(ex[2], ey[0], ex[3], ey[1]),
                                 piece(ex[0], ey[2], ex[1], ey[3]), piece(ex[2], ey[2], ex[3], ey[3])};
       for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);

@@ -29,8 +29,7 @@ class FrameSignature {
   void Add(uint64_t v) { AddBytes(&v, sizeof v); }
   /// Where size_t is not uint64_t (32-bit builds, the web's), sizes mix in as 64 bits too.
   template <class T>
-    requires(std::is_same_v<T, size_t> && !std::is_same_v<size_t, uint64_t>)
-  void Add(T v) {
+  requires(std::is_same_v<T, size_t> && !std::is_same_v<size_t, uint64_t>) void Add(T v) {
     Add(static_cast<uint64_t>(v));
   }
   void Add(bool v) { Add(static_cast<int>(v)); }

@@ -48,7 +48,7 @@ class Painter {
   UiDrawer ui_;
   WorldDrawer world_;
 
-  bool valid_ = false;  // the renderer holds the last drawn frame
+  bool valid_ = false;            // the renderer holds the last drawn frame
   uint64_t backdrop_ = 0;         // what lies under the UI (world, window size), as prepared
   uint64_t drawnBackdrop_ = 0;    // the same for the frame drawn last
   std::vector<DrawnItem> drawn_;  // the UI items of the frame drawn last

@@ -4,8 +4,8 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/WorldView.h"
 #include "engine/platform/DriverHost.h"
-#include "engine/platform/Signals.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Signals.h"
 #include "engine/scene/World.h"
 
 namespace engine::sdl {

@@ -14,7 +14,7 @@ class World;
 namespace engine::sdl {
 
 struct WindowOptions {
-  int width = 540;   ///< initial window size in screen pixels (logical size is 540 x 960)
+  int width = 540;  ///< initial window size in screen pixels (logical size is 540 x 960)
   int height = 960;
   /// Shrinks the window to fit the display when it is too large for it. Scripted runs
   /// keep the size asked for, so that their screenshots are the same everywhere.
@@ -41,11 +41,10 @@ struct WindowOptions {
 /// commands, stepping frames by hand while the window shows them (only closing the
 /// window is taken from the user then, so that runs repeat), and the window closes at
 /// the end of the script; while the script waits for a line, the host's Idle keeps the
-/// window answering, and closing the window or a signal then ends it too. `screenshot FILE.png` writes the window's pixels as shown,
-/// letterbox bars included (540 x 960 at the default size). Returns the exit code: the
-/// driver's with a script, 2 when the window cannot be opened (no display among other
-/// reasons, unless SDL_VIDEODRIVER or videoDriver names one), else 0.
-/// script: runs the driver on the window's host; empty: the window is played.
+/// window answering, and closing the window or a signal then ends it too. `screenshot FILE.png` writes the window's
+/// pixels as shown, letterbox bars included (540 x 960 at the default size). Returns the exit code: the driver's with a
+/// script, 2 when the window cannot be opened (no display among other reasons, unless SDL_VIDEODRIVER or videoDriver
+/// names one), else 0. script: runs the driver on the window's host; empty: the window is played.
 int Run(World& world, const WindowOptions& options, const ScriptRunner& script = {});
 
 }  // namespace engine::sdl

@@ -15,8 +15,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kChunk = 1024;        // about 23 ms a buffer: a click is heard at once
-constexpr int kVoices = 16;         // music takes the first two, reserved
+constexpr int kChunk = 1024;  // about 23 ms a buffer: a click is heard at once
+constexpr int kVoices = 16;   // music takes the first two, reserved
 constexpr int kMusicVoices = 2;
 
 int mixVolume(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }

@@ -130,7 +130,9 @@ TextCache::Entry TextCache::Render(const TextLook& look) {
   size_t k = 0;
   for (const TextLine& line : lines) {
     const int y = static_cast<int>(std::lround(skip * static_cast<double>(k++)));
-    const int x0 = label.hAlign == HAlign::Left ? 0 : label.hAlign == HAlign::Right ? width - line.width : (width - line.width) / 2;
+    const int x0 = label.hAlign == HAlign::Left    ? 0
+                   : label.hAlign == HAlign::Right ? width - line.width
+                                                   : (width - line.width) / 2;
     for (const LineSegment& seg : line.segments) {
       const TextRun& run = runs[seg.run];
       TTF_Font* f = Font(look.pixelSize, run.bold);

@@ -36,7 +36,7 @@ struct TextLook {
   const TextBase* label = nullptr;
   bool rich = false;
   int pixelSize = 0;
-  int wrapWidth = 0;  ///< 0: no wrapping
+  int wrapWidth = 0;   ///< 0: no wrapping
   float lineSkip = 0;  ///< output pixels from line to line; 0: the font's
 };
 

@@ -33,11 +33,13 @@ bool parseColor(std::string_view v, Color& out) {
     Color color;
   };
   static const Named names[] = {
-      {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
-      {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
-      {"yellow", {1, 1, 0, 1}},       {"orange", {1, 0.65f, 0, 1}},    {"cyan", {0, 1, 1, 1}},
-      {"magenta", {1, 0, 1, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-      {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}},
+      {"black", {0, 0, 0, 1}},         {"white", {1, 1, 1, 1}},
+      {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+      {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+      {"yellow", {1, 1, 0, 1}},        {"orange", {1, 0.65f, 0, 1}},
+      {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+      {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.65f, 0.16f, 0.16f, 1}},
   };
   for (const Named& n : names)
     if (v == n.name) {
@@ -222,9 +224,15 @@ std::vector<TextLine> BreakLines(const std::vector<TextRun>& runs, int wrapWidth
   LineBuilder b(runs, wrapWidth, measure);
   for (const Token& t : tokenize(runs)) {
     switch (t.kind) {
-      case TokenKind::Word: b.Word(t); break;
-      case TokenKind::Space: b.Space(t); break;
-      case TokenKind::Newline: b.Newline(); break;
+      case TokenKind::Word:
+        b.Word(t);
+        break;
+      case TokenKind::Space:
+        b.Space(t);
+        break;
+      case TokenKind::Newline:
+        b.Newline();
+        break;
     }
   }
   return b.Finish();

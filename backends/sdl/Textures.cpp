@@ -36,8 +36,7 @@ SDL_Texture* PictureTextures::Get(const Picture& picture) {
   return sources_.emplace(key, std::move(src)).first->second.texture.get();
 }
 
-PictureTextures::Drawable PictureTextures::ForBox(const Picture& picture, int w, int h, SDL_Color tint,
-                                                 bool upright) {
+PictureTextures::Drawable PictureTextures::ForBox(const Picture& picture, int w, int h, SDL_Color tint, bool upright) {
   SDL_Texture* whole = Get(picture);
   if (!whole || !presized_ || !upright || w <= 0 || h <= 0 || w > 4096 || h > 4096) return {whole, false};
   const Source& src = sources_.find(picture.file.string())->second;
@@ -67,7 +66,8 @@ PictureTextures::Drawable PictureTextures::ForBox(const Picture& picture, int w,
 
 SDL_Texture* DiscTextures::Get(int radius, SDL_Color c) {
   radius = std::clamp(radius, 1, 256);
-  const uint64_t key = (uint64_t(radius) << 32) | (uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a;
+  const uint64_t key =
+      (uint64_t(radius) << 32) | (uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a;
   if (auto it = discs_.find(key); it != discs_.end()) return it->second.get();
   if (discs_.size() >= 1024) discs_.clear();  // colours that keep changing (a fade)
   const int size = 2 * radius;

@@ -73,10 +73,10 @@ void WorldDrawer::Draw() {
     const Rect box{at.center.x - at.size.x / 2, at.center.y - at.size.y / 2, at.size.x, at.size.y};
     const Pose pose{at.angleClockwise, at.center, at.flipX, at.flipY};
     const float scale = brush_.Scale();
-    const auto d = sprite.picture ? pictures_.ForBox(*sprite.picture, static_cast<int>(std::lround(box.w * scale)),
-                                                     static_cast<int>(std::lround(box.h * scale)), color,
-                                                     at.angleClockwise == 0)
-                                  : PictureTextures::Drawable{};
+    const auto d = sprite.picture
+                       ? pictures_.ForBox(*sprite.picture, static_cast<int>(std::lround(box.w * scale)),
+                                          static_cast<int>(std::lround(box.h * scale)), color, at.angleClockwise == 0)
+                       : PictureTextures::Drawable{};
     if (d.texture)
       brush_.Picture(d.texture, box, box, d.tinted ? SDL_Color{255, 255, 255, 255} : color, pose);
     else if (sprite.shape == SpriteShape::Circle)

@@ -30,11 +30,13 @@ struct WorldView {
 
   /// A world point (units, y up) on the logical screen (pixels, y down).
   Vec2 ToScreen(Vec2 world) const {
-    return {screenCentre.x + (world.x - center.x) * pixelsPerUnit, screenCentre.y - (world.y - center.y) * pixelsPerUnit};
+    return {screenCentre.x + (world.x - center.x) * pixelsPerUnit,
+            screenCentre.y - (world.y - center.y) * pixelsPerUnit};
   }
   /// The inverse of ToScreen.
   Vec2 ToWorld(Vec2 screen) const {
-    return {center.x + (screen.x - screenCentre.x) / pixelsPerUnit, center.y - (screen.y - screenCentre.y) / pixelsPerUnit};
+    return {center.x + (screen.x - screenCentre.x) / pixelsPerUnit,
+            center.y - (screen.y - screenCentre.y) / pixelsPerUnit};
   }
 };
 

@@ -36,7 +36,9 @@ std::unique_ptr<engine::PrefStore> OpenStore(const std::string& name, std::strin
 }
 
 void SyncStoreIfChanged() {
-  EM_ASM({ if (Module.forjariaSync) Module.forjariaSync(false); });
+  EM_ASM({
+    if (Module.forjariaSync) Module.forjariaSync(false);
+  });
 }
 
 void SyncStoreThenExit(int code) {

@@ -8,7 +8,26 @@ namespace engine {
 
 /// Keys the window backend reports. A phone's back button arrives as Escape, the keypad's
 /// Enter as Enter.
-enum class Key : unsigned char { Escape, Enter, Space, Left, Right, Up, Down, W, A, S, D, Num1, Num2, Num3, Num4, Num5, Shift, M };
+enum class Key : unsigned char {
+  Escape,
+  Enter,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  W,
+  A,
+  S,
+  D,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Shift,
+  M
+};
 inline constexpr size_t kKeyCount = 18;
 
 /// Which keys are held, and which went down or up during the current frame. The window

@@ -18,7 +18,8 @@ SystemLanguage LanguageFromCode(std::string_view code) {
   auto starts = [&](std::string_view p) {
     return c.rfind(p, 0) == 0 && (c.size() == p.size() || !std::isalpha(static_cast<unsigned char>(c[p.size()])));
   };
-  if (starts("pt") || starts("portuguese") || starts("português") || starts("portugues")) return SystemLanguage::Portuguese;
+  if (starts("pt") || starts("portuguese") || starts("português") || starts("portugues"))
+    return SystemLanguage::Portuguese;
   if (starts("en") || starts("english")) return SystemLanguage::English;
   return SystemLanguage::Other;
 }

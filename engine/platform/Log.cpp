@@ -27,10 +27,14 @@ constexpr size_t kLineBytes = 16 * 1024;
 
 spdlog::level::level_enum toSpd(Level level) {
   switch (level) {
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warning: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warning:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::err;
 }
@@ -127,12 +131,12 @@ bool OpenFile(const std::filesystem::path& path, uint64_t fileBytes, uint32_t ol
   s.terminal->SetLogPath("");
   try {
     s.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), static_cast<size_t>(fileBytes),
-                                                                   static_cast<size_t>(olderFiles));
+                                                                    static_cast<size_t>(olderFiles));
   } catch (const std::exception&) {
     return false;
   }
-  s.file->set_formatter(std::make_unique<spdlog::pattern_formatter>("%Y-%m-%d %H:%M:%S [%l] %v",
-                                                                    spdlog::pattern_time_type::utc));
+  s.file->set_formatter(
+      std::make_unique<spdlog::pattern_formatter>("%Y-%m-%d %H:%M:%S [%l] %v", spdlog::pattern_time_type::utc));
   s.file->set_level(spdlog::level::debug);
   sinks.push_back(s.file);
   s.filePath = path;

@@ -144,7 +144,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started = false;
     bool destroying = false;  // OnDestroy has been called (or is being called)
     bool destroyed = false;
-    bool listed = false;  // in the world's update list
+    bool listed = false;    // in the world's update list
     bool noUpdate = false;  // its OnUpdate is the base one (learned when it is first called)
     bool noFixed = false;   // the same for OnFixedUpdate
     std::vector<Routine> routines;
@@ -189,8 +189,7 @@ class Ref {
   void Remap(const CloneMap& map) {
     auto s = p_.lock();
     if (!s) return;
-    if (auto it = map.components.find(s.get()); it != map.components.end())
-      p_ = it->second->weak_from_this();
+    if (auto it = map.components.find(s.get()); it != map.components.end()) p_ = it->second->weak_from_this();
   }
 
  private:

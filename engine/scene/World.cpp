@@ -430,11 +430,21 @@ void World::Send(AppEvent event) {
   for (auto& c : comps) {
     if (c->rt_.destroyed) continue;
     switch (event) {
-      case AppEvent::Pause: c->OnPause(); break;
-      case AppEvent::Resume: c->OnResume(); break;
-      case AppEvent::FocusLost: c->OnFocusLost(); break;
-      case AppEvent::FocusGained: c->OnFocusGained(); break;
-      case AppEvent::Close: c->OnClose(); break;
+      case AppEvent::Pause:
+        c->OnPause();
+        break;
+      case AppEvent::Resume:
+        c->OnResume();
+        break;
+      case AppEvent::FocusLost:
+        c->OnFocusLost();
+        break;
+      case AppEvent::FocusGained:
+        c->OnFocusGained();
+        break;
+      case AppEvent::Close:
+        c->OnClose();
+        break;
     }
   }
   if (event == AppEvent::Close) {

@@ -198,14 +198,29 @@ void WriteString(std::string& out, std::string_view text) {
     }
     char escaped = 0;
     switch (c) {
-      case '"': escaped = '"'; break;
-      case '\\': escaped = '\\'; break;
-      case '\b': escaped = 'b'; break;
-      case '\t': escaped = 't'; break;
-      case '\n': escaped = 'n'; break;
-      case '\f': escaped = 'f'; break;
-      case '\r': escaped = 'r'; break;
-      default: break;
+      case '"':
+        escaped = '"';
+        break;
+      case '\\':
+        escaped = '\\';
+        break;
+      case '\b':
+        escaped = 'b';
+        break;
+      case '\t':
+        escaped = 't';
+        break;
+      case '\n':
+        escaped = 'n';
+        break;
+      case '\f':
+        escaped = 'f';
+        break;
+      case '\r':
+        escaped = 'r';
+        break;
+      default:
+        break;
     }
     *w++ = '\\';
     if (escaped) {

@@ -109,7 +109,9 @@ struct FieldProbe {
 };
 
 template <class R>
-concept Record = requires(R& record, FieldProbe& probe) { record.Fields(probe); };
+concept Record = requires(R& record, FieldProbe& probe) {
+  record.Fields(probe);
+};
 
 template <class T>
 struct IsVector : std::false_type {};

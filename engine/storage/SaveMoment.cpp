@@ -9,9 +9,7 @@ const std::string& PrefStore::SaveProblem() const {
   return none;
 }
 
-SaveMoment::SaveMoment(PrefStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
-  store_.Begin();
-}
+SaveMoment::SaveMoment(PrefStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) { store_.Begin(); }
 
 SaveMoment::~SaveMoment() {
   if (std::uncaught_exceptions() > exceptions_)

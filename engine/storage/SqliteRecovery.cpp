@@ -78,14 +78,26 @@ std::string Refusal(const fs::path& path, const SqliteOpenError& error) {
   std::string advice;
   switch (error.code) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: advice = "close the program that holds it locked and start again"; break;
-    case SQLITE_FULL: advice = "free some disk space and start again"; break;
-    case SQLITE_READONLY: advice = "make the file and its folder writable, or choose another store with --store"; break;
-    case SQLITE_IOERR: advice = "check the disk, then start again"; break;
+    case SQLITE_LOCKED:
+      advice = "close the program that holds it locked and start again";
+      break;
+    case SQLITE_FULL:
+      advice = "free some disk space and start again";
+      break;
+    case SQLITE_READONLY:
+      advice = "make the file and its folder writable, or choose another store with --store";
+      break;
+    case SQLITE_IOERR:
+      advice = "check the disk, then start again";
+      break;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-    case SQLITE_AUTH: advice = "make the store and its -wal and -shm plain files you may read and write"; break;
-    default: advice = "fix that and start again"; break;
+    case SQLITE_AUTH:
+      advice = "make the store and its -wal and -shm plain files you may read and write";
+      break;
+    default:
+      advice = "fix that and start again";
+      break;
   }
   return "cannot use the store " + where + " (" + error.message + "); it was left as it is: " + advice;
 }
@@ -106,8 +118,8 @@ SqliteOpened OpenSqliteStoreReporting(const fs::path& path, SqliteSync sync) {
   if (!error.Damaged() || !fs::is_regular_file(path, ec)) throw StoreRefused(Refusal(path, error));
 
   const fs::path aside = MoveAside(path, error.message);
-  log::Warning("store: " + path.string() + " could not be read as a store (" + error.message +
-               "); it was kept as " + aside.string() + " and a new store started");
+  log::Warning("store: " + path.string() + " could not be read as a store (" + error.message + "); it was kept as " +
+               aside.string() + " and a new store started");
   SqliteOpenError again;
   if (auto store = TryOpenSqliteStore(path, sync, &again)) return {std::move(store), aside, error.message};
   throw StoreRefused("the store " + path.string() + " could not be read and was kept as " + aside.string() +

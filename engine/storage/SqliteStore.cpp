@@ -100,9 +100,10 @@ class SqliteStore final : public GroupedStore {
   int Prepare() {
     sqlite3* d = db();
     int rc = get_.Prepare(d, "SELECT value FROM prefs WHERE key = ?1");
-    if (rc == SQLITE_OK) rc = set_.Prepare(d,
-                                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    if (rc == SQLITE_OK)
+      rc = set_.Prepare(d,
+                        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     if (rc == SQLITE_OK) rc = delete_.Prepare(d, "DELETE FROM prefs WHERE key = ?1");
     if (rc == SQLITE_OK) rc = deleteAll_.Prepare(d, "DELETE FROM prefs");
     if (rc == SQLITE_OK) rc = entries_.Prepare(d, "SELECT key, value FROM prefs ORDER BY key");
@@ -242,17 +243,24 @@ class SqliteStore final : public GroupedStore {
   // What a failed write means to the player, in a few words.
   static std::string Reason(int rc) {
     switch (rc & 0xff) {
-      case SQLITE_FULL: return "no space left on the disk";
-      case SQLITE_READONLY: return "the store is read-only";
-      case SQLITE_IOERR: return "the disk reported an error";
+      case SQLITE_FULL:
+        return "no space left on the disk";
+      case SQLITE_READONLY:
+        return "the store is read-only";
+      case SQLITE_IOERR:
+        return "the disk reported an error";
       case SQLITE_BUSY:
-      case SQLITE_LOCKED: return "another program holds the store locked";
+      case SQLITE_LOCKED:
+        return "another program holds the store locked";
       case SQLITE_CANTOPEN:
       case SQLITE_PERM:
-      case SQLITE_AUTH: return "the store may not be written";
+      case SQLITE_AUTH:
+        return "the store may not be written";
       case SQLITE_CORRUPT:
-      case SQLITE_NOTADB: return "the store file is damaged";
-      default: return sqlite3_errstr(rc);
+      case SQLITE_NOTADB:
+        return "the store file is damaged";
+      default:
+        return sqlite3_errstr(rc);
     }
   }
 
@@ -269,8 +277,8 @@ class SqliteStore final : public GroupedStore {
   }
 
   void LogFailure(const char* what, std::string_view key, int rc) const {
-    log::Error(std::string("store: could not ") + what + " " + Shown(key) + ": " + sqlite3_errmsg(db()) +
-               " (code " + std::to_string(rc) + ")");
+    log::Error(std::string("store: could not ") + what + " " + Shown(key) + ": " + sqlite3_errmsg(db()) + " (code " +
+               std::to_string(rc) + ")");
   }
 
   // Declared first so that it closes after every statement is finalized.
@@ -364,8 +372,8 @@ int Check(SqliteStore& store, SqliteSync sync, std::string& problem, bool& forei
   rc = QueryText(db, "PRAGMA journal_mode=WAL", answer);
   if (rc != SQLITE_OK) return rc;
   if (answer != "wal") log::Warning("store: write-ahead log not available here (journal mode " + answer + ")");
-  rc = sqlite3_exec(db, sync == SqliteSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
-                    nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(db, sync == SqliteSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
+                    nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   if (hasTable) return UseRowTable(db);
   rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);

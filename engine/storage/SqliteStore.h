@@ -17,8 +17,8 @@ enum class SqliteSync {
 
 /// Why a store file could not be used as it is.
 struct SqliteOpenError {
-  int code = 0;         ///< SQLite's primary result code (SQLITE_CORRUPT when a check failed)
-  std::string message;  ///< SQLite's message, or what the check found
+  int code = 0;          ///< SQLite's primary result code (SQLITE_CORRUPT when a check failed)
+  std::string message;   ///< SQLite's message, or what the check found
   bool foreign = false;  ///< a sound database of another program: tables, none of ours
   /// True when the file is only held by another connection: it may well be fine.
   bool InUse() const;

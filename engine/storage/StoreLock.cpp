@@ -32,8 +32,7 @@ StoreLock::StoreLock(const std::filesystem::path& store) : file_(store) {
   throw StoreRefused("cannot lock " + file_.string() + " (" + std::strerror(err) + ")");
 }
 
-StoreLock::StoreLock(StoreLock&& other) noexcept
-    : file_(std::move(other.file_)), fd_(other.fd_), made_(other.made_) {
+StoreLock::StoreLock(StoreLock&& other) noexcept : file_(std::move(other.file_)), fd_(other.fd_), made_(other.made_) {
   other.fd_ = -1;
 }
 

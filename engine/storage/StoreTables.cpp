@@ -63,8 +63,11 @@ class SqliteTables final : public StoreTables {
 
   void Put(std::string_view table, std::string_view key, std::string_view value) override {
     if (!Ensure(table)) return;
-    Exec(table, "INSERT INTO \"" + Name(table) + "\"(key, value) VALUES(?1, ?2) "
-                "ON CONFLICT(key) DO UPDATE SET value = excluded.value", key, value);
+    Exec(table,
+         "INSERT INTO \"" + Name(table) +
+             "\"(key, value) VALUES(?1, ?2) "
+             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+         key, value);
   }
   std::optional<std::string> Get(std::string_view table, std::string_view key) const override {
     if (!Exists(table)) return std::nullopt;

@@ -98,7 +98,7 @@ class Animator : public Cloneable<Animator> {
   std::string current_;
   bool once_ = false;  // the current clip was started by a trigger
   bool finished_ = false;
-  float time_ = 0;     // seconds into the current clip
+  float time_ = 0;  // seconds into the current clip
   size_t frame_ = 0;
 };
 

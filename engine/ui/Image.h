@@ -27,8 +27,8 @@ class Image : public Cloneable<Image> {
   DrawType drawType = DrawType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
-  float fillAmount = 1;      ///< 0..1, used when drawType is Filled
-  float cornerRadius = 0;    ///< logical pixels, for boxes of colour
+  float fillAmount = 1;    ///< 0..1, used when drawType is Filled
+  float cornerRadius = 0;  ///< logical pixels, for boxes of colour
   bool preserveAspect = false;
   bool flipX = false;
   bool flipY = false;

@@ -17,7 +17,8 @@ constexpr float kRefreshSeconds = 1.0f;
 
 void CreateEquipamentoForging::OnCreate() {
   // A language switch renames the rows, as the smithing list does.
-  engine::Listen(*this, msg::LanguageChanged, [this](const std::string*) { LanguageSwitch::RenameRows(equipamentoCriadas); });
+  engine::Listen(*this, msg::LanguageChanged,
+                 [this](const std::string*) { LanguageSwitch::RenameRows(equipamentoCriadas); });
 }
 
 void CreateEquipamentoForging::OnStart() { CreateEquip(); }

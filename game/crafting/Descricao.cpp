@@ -44,7 +44,8 @@ std::shared_ptr<engine::SceneObject> Template(const std::string& templateName, c
   engine::Text& req = kit::Label(*panel, p + "Req", {270, 64, 236, 86}, "", 17, kit::kText, engine::HAlign::Left);
   req.vAlign = engine::VAlign::Top;
   // Two lines at most: the panel ends below it.
-  kit::Label(*panel, p + "Missing", {14, 150, 492, 36}, "", 15, kShort, engine::HAlign::Left).vAlign = engine::VAlign::Top;
+  kit::Label(*panel, p + "Missing", {14, 150, 492, 36}, "", 15, kShort, engine::HAlign::Left).vAlign =
+      engine::VAlign::Top;
   return panel;
 }
 

@@ -18,7 +18,8 @@ constexpr engine::Color kRowReady{1, 1, 1, 1};
 constexpr engine::Color kRowShort{0.66f, 0.66f, 0.72f, 1};
 
 // What one line of the row holds at its font (DejaVu Sans averages about 8 pixels a
-// character at 16, nearer 9 in a line of digits): a longer status ends in an ellipsis instead of running out of its box.
+// character at 16, nearer 9 in a line of digits): a longer status ends in an ellipsis instead of running out of its
+// box.
 constexpr size_t kStatusChars = 50;
 
 std::string fitted(const std::string& s) {

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
-#include "game/views/Materiais.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/Materiais.h"
 
 void SetForgingEquipamento::OnCreate() {
   if (auto* b = Object().GetComponent<engine::Button>()) b->OnRelease([this] { Pick(); });
@@ -29,8 +29,7 @@ void SetForgingEquipamento::Pick() {
   if (!piece || !equipamentoDescricao) return;
   engine::World& world = GetWorld();
 
-  if (engine::SceneObject* panel =
-          descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel"))
+  if (engine::SceneObject* panel = descricao::Replace(world, *equipamentoDescricao, "EquipamentoDescriptionMainPanel"))
     descricao::Fill(*panel, descricao::kEquipamento,
                     {.name = piece->GetNome(),
                      .level = std::to_string(piece->GetLevel()),

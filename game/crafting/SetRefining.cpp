@@ -57,16 +57,17 @@ void SetRefining::CallRefining() {
     const int64_t have = held(nomeDoItem);
     std::string missing;
     if (have < kPiecesPerUnit)
-      missing = label(LabelIndex::MaterialsShort, "Not enough:") + " " + nomeDoItem + " " + std::to_string(have) +
-                "/" + std::to_string(kPiecesPerUnit);
-    descricao::Fill(*panel, descricao::kRefinar,
-                    {.name = nomeDoItemNovo,
-                     .level = std::to_string(arith::Add32(level, 1)),
-                     .exp = std::to_string(arith::Mul32(piece->GetExp(), melhoria)),
-                     .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(arith::Mul32(melhoria, piece->GetGold()))),
-                     .time = descricao::Tempo(time) + "s",
-                     .req = nomeDoItem + "\r\n" + nomeDoItem,
-                     .missing = missing});
+      missing = label(LabelIndex::MaterialsShort, "Not enough:") + " " + nomeDoItem + " " + std::to_string(have) + "/" +
+                std::to_string(kPiecesPerUnit);
+    descricao::Fill(
+        *panel, descricao::kRefinar,
+        {.name = nomeDoItemNovo,
+         .level = std::to_string(arith::Add32(level, 1)),
+         .exp = std::to_string(arith::Mul32(piece->GetExp(), melhoria)),
+         .gold = std::to_string(DefinicoesGerais::QuantidadeDeGold(arith::Mul32(melhoria, piece->GetGold()))),
+         .time = descricao::Tempo(time) + "s",
+         .req = nomeDoItem + "\r\n" + nomeDoItem,
+         .missing = missing});
   }
 
   PlayerStats::stats->oQueEstavaMinerando = Object().Name();
@@ -78,5 +79,6 @@ void SetRefining::CallRefining() {
 
 // The session's start from a refining row, beside the rows it reads.
 void Player::RefiningEquipamento(engine::SceneObject& obj) {
-  if (const SetRefining* row = obj.GetComponent<SetRefining>()) RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
+  if (const SetRefining* row = obj.GetComponent<SetRefining>())
+    RefiningEquipamento(row->GetItemCode(), row->GetMelhoria());
 }

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "game/crafting/Descricao.h"
 #include "game/crafting/Linha.h"
-#include "game/views/Materiais.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/Materiais.h"
 
 void SetSmithing::OnCreate() {
   if (auto* b = Object().GetComponent<engine::Button>()) b->OnRelease([this] { Pick(); });
@@ -17,7 +17,8 @@ void SetSmithing::OnCreate() {
 void SetSmithing::OnStart() { FindName(); }
 
 void SetSmithing::FindName() {
-  if (engine::SceneObject* o = Object().FindInTree(Object().Name() + "Text")) barName = o->GetComponent<engine::TextBase>();
+  if (engine::SceneObject* o = Object().FindInTree(Object().Name() + "Text"))
+    barName = o->GetComponent<engine::TextBase>();
 }
 
 engine::TextBase* SetSmithing::NameText() {

@@ -15,7 +15,8 @@ std::string Code(engine::World& world) {
 
 void Remember(engine::World& world, const std::string& code) {
   const std::string kept = code == "pt_br" ? "pt_br" : "en";
-  if (world.Tables().Get(BannerAds::kSettingsTable, kKey) != kept) world.Tables().Put(BannerAds::kSettingsTable, kKey, kept);
+  if (world.Tables().Get(BannerAds::kSettingsTable, kKey) != kept)
+    world.Tables().Put(BannerAds::kSettingsTable, kKey, kept);
 }
 
 std::string Label(engine::World& world, int index) {

@@ -9,9 +9,9 @@
 
 class Equipamento : public engine::Cloneable<Equipamento> {
  public:
-  engine::ObjectRef mao2;    ///< the off-hand holder
-  engine::ObjectRef skill2;  ///< where the off-hand's skill button goes
-  engine::ObjectRef skill1, mao1;  // assigned by the scene, not used
+  engine::ObjectRef mao2;                                     ///< the off-hand holder
+  engine::ObjectRef skill2;                                   ///< where the off-hand's skill button goes
+  engine::ObjectRef skill1, mao1;                             // assigned by the scene, not used
   std::vector<std::shared_ptr<engine::SceneObject>> skills;   ///< skill button templates
   std::vector<std::shared_ptr<engine::SceneObject>> escudos;  ///< off-hand item templates
 

@@ -8,10 +8,10 @@
 class MonsterMarkers : public engine::Cloneable<MonsterMarkers> {
  public:
   engine::Ref<engine::Camera> camera;
-  engine::PictureRef picture;  ///< drawn pointing right; mirrored for the left edge
-  engine::Vec2 size{56, 56};   ///< of a marker, in screen pixels
+  engine::PictureRef picture;     ///< drawn pointing right; mirrored for the left edge
+  engine::Vec2 size{56, 56};      ///< of a marker, in screen pixels
   float top = 130, bottom = 700;  ///< the band of the screen the markers keep to
-  float margin = 0.6f;  ///< world units past the view's edge before a monster counts as out of it
+  float margin = 0.6f;            ///< world units past the view's edge before a monster counts as out of it
 
   /// How many markers are shown now.
   int Shown() const { return shown_; }

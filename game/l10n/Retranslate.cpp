@@ -33,9 +33,11 @@ Pairs pairs(const std::string& from, const std::string& to) {
   if (const UiTranslator* t = UiTranslator::translator.Get())
     for (const auto& e : t->objetos.data) add(pick(e, from), pick(e, to));
   const int32_t f = from == "pt_br" ? 1 : 0, g = to == "pt_br" ? 1 : 0;
-  for (const DefinicoesItens::Mapa* map : {&DefinicoesItens::ores(), &DefinicoesItens::barras(), &DefinicoesItens::equipamentos()})
+  for (const DefinicoesItens::Mapa* map :
+       {&DefinicoesItens::ores(), &DefinicoesItens::barras(), &DefinicoesItens::equipamentos()})
     for (const auto& [code, item] : *map) add(item.GetNomeLanguage(f), item.GetNomeLanguage(g));
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   return out;
 }
 

@@ -9,7 +9,7 @@ class Direcional : public engine::Cloneable<Direcional> {
  public:
   engine::ObjectRef mainCamera;  ///< the object named "Main Camera", found at the start
   bool clicked = false;
-  float speed = 4;  ///< scene units per second
+  float speed = 4;     ///< scene units per second
   float tapCells = 1;  ///< the least a press pans, in cells (scene units)
 
   /// The way this arrow pans, from its name: "Direito", "Esquerdo", "Cima", "Baixo".
@@ -28,6 +28,6 @@ class Direcional : public engine::Cloneable<Direcional> {
 
  private:
   void Tint(engine::Color c);
-  bool finishing_ = false;      // let go before a whole cell: the pan completes it
-  engine::Vec2 pressedAt_{};    // the camera's place when the arrow was pressed
+  bool finishing_ = false;    // let go before a whole cell: the pan completes it
+  engine::Vec2 pressedAt_{};  // the camera's place when the arrow was pressed
 };

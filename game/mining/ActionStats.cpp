@@ -62,14 +62,17 @@ void ActionStats::CreateNewAction(engine::Random& random) {
 }
 
 void ActionStats::RemoveFromActionDisponiveis(size_t x) {
-  if (x < actionsDisponiveis.size()) actionsDisponiveis.erase(actionsDisponiveis.begin() + static_cast<std::ptrdiff_t>(x));
+  if (x < actionsDisponiveis.size())
+    actionsDisponiveis.erase(actionsDisponiveis.begin() + static_cast<std::ptrdiff_t>(x));
 }
 
 std::string ActionStats::ToStoredText(const std::vector<IndividualActionStats>& list) {
   return SerializeObjects::TextOf(list);
 }
 
-bool ActionStats::KnownOre(const IndividualActionStats& record) { return DefinicoesItens::ores().contains(record.oreKey); }
+bool ActionStats::KnownOre(const IndividualActionStats& record) {
+  return DefinicoesItens::ores().contains(record.oreKey);
+}
 
 void ActionStats::Save() {
   engine::log::Debug("Salvando actionStats!");
@@ -85,11 +88,12 @@ void ActionStats::Load() {
   // Whatever the restore leaves out, the next save would lose: the text goes aside whole.
   engine::json::Dropped dropped;
   std::set<std::string> unknown;
-  const bool read = SerializeObjects::ReadRecords<IndividualActionStats>(text, dropped, [&](IndividualActionStats&& record) {
-    if (!KnownOre(record)) unknown.insert(record.oreKey);
-    actionsDisponiveis.push_back(std::move(record));
-    return std::string();
-  });
+  const bool read =
+      SerializeObjects::ReadRecords<IndividualActionStats>(text, dropped, [&](IndividualActionStats&& record) {
+        if (!KnownOre(record)) unknown.insert(record.oreKey);
+        actionsDisponiveis.push_back(std::move(record));
+        return std::string();
+      });
   if (!read)
     KeepAside("actionStats", text);
   else if (!dropped.empty())

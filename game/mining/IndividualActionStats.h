@@ -25,7 +25,11 @@ class IndividualActionStats {
 
   IndividualActionStats() = default;
   IndividualActionStats(std::string c, std::string k, std::string n, int64_t qtd, float d, float mxp)
-      : uniqueCode(std::move(c)), oreKey(std::move(k)), nome(std::move(n)), quantidade(qtd), dificuldade(d),
+      : uniqueCode(std::move(c)),
+        oreKey(std::move(k)),
+        nome(std::move(n)),
+        quantidade(qtd),
+        dificuldade(d),
         modificadorXP(mxp) {}
 
   const std::string& GetOreKey() const { return oreKey; }

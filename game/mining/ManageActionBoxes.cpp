@@ -10,15 +10,15 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LanguageSwitch.h"
+#include "game/mining/ManageActionBoxesBuy.h"
 #include "game/mining/ManageActions.h"
 #include "game/mining/MiningFeed.h"
-#include "game/mining/ManageActionBoxesBuy.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/Messages.h"
 #include "game/session/Player.h"
+#include "game/sound/GameSounds.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ControlInfField.h"
-#include "game/sound/GameSounds.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/mining/MiningFeed.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
-#include "game/state/PlayerStats.h"
 #include "game/sound/GameSounds.h"
+#include "game/state/PlayerStats.h"
 
 namespace {
 constexpr engine::Color kAffordable{0.93f, 0.55f, 0.18f, 1};

@@ -10,15 +10,15 @@
 #include "engine/ui/Button.h"
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/MiningFeed.h"
-#include "game/views/FloatingGains.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/rules/Messages.h"
+#include "game/sound/GameSounds.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
-#include "game/sound/GameSounds.h"
 #include "game/views/ActionCaption.h"
+#include "game/views/FloatingGains.h"
 #include "game/views/Materiais.h"
 
 namespace {
@@ -47,7 +47,8 @@ void ManageActions::OnCreate() {
   engine::Listen(*this, msg::SetDoingAction, [this] { SetDoingAction(); });
   // Whoever asks which ores are sold as they are mined (a smelt short of one says so).
   Listen(materiais::kOresBeingSold, [this](const std::any& arg) {
-    if (auto* const* sold = std::any_cast<std::set<std::string>*>(&arg); sold && doingAction && autoSell) (*sold)->insert(oreKey);
+    if (auto* const* sold = std::any_cast<std::set<std::string>*>(&arg); sold && doingAction && autoSell)
+      (*sold)->insert(oreKey);
   });
   // The panel's own controls.
   engine::SceneObject& panel = Object();
@@ -96,8 +97,9 @@ Producao<int64_t> ManageActions::OresExpGoldPorSegundo() {
     engine::log::Debug("Ore nao consta no dict na func SetBaseTimeMining() - acao: " + currentAction);
   t = std::max(t, 1.0f);  // a second's rate never exceeds one action's yield
   // An ore the catalogue does not know yields nothing of its own: the floors below apply.
-  const Producao<int64_t> q = ore ? DefinicoesGerais::QuantidadeDeOres(currentAction, false, true, dificuldade, modificadorXP)
-                                  : Producao<int64_t>{};
+  const Producao<int64_t> q =
+      ore ? DefinicoesGerais::QuantidadeDeOres(currentAction, false, true, dificuldade, modificadorXP)
+          : Producao<int64_t>{};
   const int64_t o = arith::TruncToInt64(static_cast<float>(q.quantidade) / t);
   const int64_t g = arith::TruncToInt64(static_cast<float>(q.gold) / t);
   const int64_t e = arith::TruncToInt64(static_cast<float>(q.exp) / t);
@@ -141,7 +143,8 @@ void ManageActions::ShowState() {
   // auto-sell switch, and the gold rate faded while the ore is kept instead of sold.
   engine::SceneObject& panel = Object();
   if (engine::SceneObject* light = panel.FindInTree("MiningLight"))
-    if (auto* img = light->GetComponent<engine::Image>()) img->color = doingAction ? kGreen : engine::Color{0.4f, 0.42f, 0.48f, 1};
+    if (auto* img = light->GetComponent<engine::Image>())
+      img->color = doingAction ? kGreen : engine::Color{0.4f, 0.42f, 0.48f, 1};
   if (engine::SceneObject* check = panel.FindInTree("DepositAutoSellCheck")) check->SetShown(autoSell);
   if (engine::TextBase* t = gpsText.Get()) t->Object().SetShown(autoSell);
   if (engine::TextBase* t = gpsTextFaded.Get()) t->Object().SetShown(!autoSell);
@@ -166,7 +169,8 @@ void ManageActions::OnUpdate() {
   if (autoSell) stats.SetGold(static_cast<uint64_t>(gps));
   stats.SetTotalMineriosMinerados(amount);
   stats.IncreseExp(eps, "mining");
-  FloatingGains::Show(Object(), autoSell && gps > 0 ? static_cast<uint64_t>(gps) : 0, eps > 0 ? static_cast<uint64_t>(eps) : 0);
+  FloatingGains::Show(Object(), autoSell && gps > 0 ? static_cast<uint64_t>(gps) : 0,
+                      eps > 0 ? static_cast<uint64_t>(eps) : 0);
   if (engine::TextBase* t = qtdRemainingTxt.Get()) t->text = std::to_string(oreRemaining);
 
   if (oreRemaining <= 0) {

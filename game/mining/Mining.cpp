@@ -58,13 +58,20 @@ void Mining::Escolher() {
     auto* t = o->GetComponent<engine::TextBase>();
     if (!t) continue;
     const std::string& n = o->Name();
-    if (n == "OreType") t->text = ore->GetNome();
-    else if (n == "OreLevel") t->text = std::to_string(ore->GetLevel());
-    else if (n == "TimeToMine") t->text = time + "s";
-    else if (n == "OreGold") t->text = std::to_string(ore->GetGold());
-    else if (n == "OreExp") t->text = std::to_string(ore->GetExp());
-    else if (n == "OreDescriptPanelCoinsText") t->text = message(30);
-    else if (n == "OreDescriptPanelTempoText") t->text = message(31);
+    if (n == "OreType")
+      t->text = ore->GetNome();
+    else if (n == "OreLevel")
+      t->text = std::to_string(ore->GetLevel());
+    else if (n == "TimeToMine")
+      t->text = time + "s";
+    else if (n == "OreGold")
+      t->text = std::to_string(ore->GetGold());
+    else if (n == "OreExp")
+      t->text = std::to_string(ore->GetExp());
+    else if (n == "OreDescriptPanelCoinsText")
+      t->text = message(30);
+    else if (n == "OreDescriptPanelTempoText")
+      t->text = message(31);
   }
   panel.SetName("OreDescription");
   panel.MoveToLast();

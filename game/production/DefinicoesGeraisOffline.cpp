@@ -70,8 +70,8 @@ std::string DefinicoesGerais::AtividadeOffline() {
     return "false";
   }
 
-  float efficiency = static_cast<float>(stats.GetStatus("offlineEfficiency")) / 100.0f -
-                     static_cast<float>(levelTerm) / 100.0f;
+  float efficiency =
+      static_cast<float>(stats.GetStatus("offlineEfficiency")) / 100.0f - static_cast<float>(levelTerm) / 100.0f;
   if (efficiency < 0.01f) efficiency = 0.01f;
   if (efficiency > 1.0f) efficiency = 1.0f;
 
@@ -87,13 +87,13 @@ std::string DefinicoesGerais::AtividadeOffline() {
   // Settled a run of equal steps at a time, exactly as stepping through them would.
   const bool sell = stats.autoSell;
   const offline::Soma soma =
-      kind == Kind::Refining
-          ? offline::Refinar(code, grade, sell, actions)
-          : offline::Forjar(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento", actions);
+      kind == Kind::Refining ? offline::Refinar(code, grade, sell, actions)
+                             : offline::Forjar(action, sell, kind == Kind::Smithing ? "Barra" : "Equipamento", actions);
   const int64_t units = soma.units, gold = soma.gold, exp = soma.exp;
 
   if (units >= 1)
-    return texts::Message(8) + heading + number(units) + " " + name + texts::Message(9) + number(gold) + "  Exp: " + number(exp);
+    return texts::Message(8) + heading + number(units) + " " + name + texts::Message(9) + number(gold) +
+           "  Exp: " + number(exp);
   if (gold == 0) return texts::Message(8) + heading + number(units) + " " + name + "  Exp: " + number(exp);
   return texts::Message(kind == Kind::Refining ? 7 : 5) + name;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/production/Rendimento.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/production/Rendimento.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -69,7 +69,7 @@ float DefinicoesGerais::TempoDeAcao(float tempoAcao) {
 }
 
 Producao<int64_t> DefinicoesGerais::QuantidadeDeOres(const std::string& whatsMining, bool /*autoSell*/,
-                                                    bool norAddnorSell, float dificuldade, float modificadorXP) {
+                                                     bool norAddnorSell, float dificuldade, float modificadorXP) {
   PlayerStats& p = player();
   const AtributosItens& ore = DefinicoesItens::ores().at(whatsMining);
   const int32_t lvl = ore.level;
@@ -100,7 +100,7 @@ Producao<int64_t> DefinicoesGerais::QuantidadeDeOres(const std::string& whatsMin
 }
 
 Producao<int64_t> DefinicoesGerais::ItensForjadas(const std::string& currentAction, bool autoSell,
-                                                 const std::string& tipo) {
+                                                  const std::string& tipo) {
   const AtributosItens* produto = nullptr;
   if (tipo == "Barra")
     produto = &DefinicoesItens::barras().at(currentAction);
@@ -164,8 +164,8 @@ Producao<int64_t> DefinicoesGerais::ItensForjadas(const std::string& currentActi
   return {a, gold, experiencia};
 }
 
-Producao<int32_t> DefinicoesGerais::QuantidadeItensRefinados(const std::string& iCode, int32_t iMelhoria,
-                                                            bool autoSell, const std::string& tipo) {
+Producao<int32_t> DefinicoesGerais::QuantidadeItensRefinados(const std::string& iCode, int32_t iMelhoria, bool autoSell,
+                                                             const std::string& tipo) {
   const AtributosItens& peca = DefinicoesItens::equipamentos().at(iCode);
   PlayerStats& p = player();
   NewInventario& inv = inventario();

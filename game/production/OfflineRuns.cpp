@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/production/Rendimento.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/production/Rendimento.h"
 #include "game/rules/RepeatedSum.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"

@@ -50,9 +50,7 @@ std::pair<std::string, engine::Color> DefinicoesGerais::FormatNumber(uint64_t va
 
 std::string DefinicoesGerais::FormatNumberText(engine::Text& text, uint64_t valor) { return setLabel(text, valor); }
 
-std::string DefinicoesGerais::FormatNumberText(engine::RichText& text, uint64_t valor) {
-  return setLabel(text, valor);
-}
+std::string DefinicoesGerais::FormatNumberText(engine::RichText& text, uint64_t valor) { return setLabel(text, valor); }
 
 std::string DefinicoesGerais::FromatNumberToString(uint64_t valor) { return FormatNumber(valor).first; }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "game/rules/AtributosItens.h"
-#include "game/rules/OresDataList.h"
 #include "game/rules/OrderedMap.h"
+#include "game/rules/OresDataList.h"
 
 class DefinicoesItens {
  public:

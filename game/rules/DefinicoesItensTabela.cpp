@@ -83,11 +83,27 @@ const std::vector<EquipDef>& equipamentosDef() {
       {"E16", "Mithril sword", "Espada de Mithril", "Espada", 45, 20, 23, {{"B6", 10}, {"B2", 4}, {"B3", 1}}, 0, 0},
       {"E17", "Mithril Shield", "Escudo de Mithril", "Escudo", 45, 22, 25, {{"B6", 5}, {"B3", 3}, {"B4", 2}}, 0, 0},
       {"E18", "Blade of Death", "Lamina da Morte", "Espada", 65, 30, 30, {{"B6", 15}, {"B5", 5}, {"B4", 7}}, 0, 0},
-      {"E19", "Dawn of Chaos", "Amanhecer do Caos", "Espada", 80, 30, 30,
-       {{"B7", 1}, {"B6", 2}, {"B5", 2}, {"B4", 2}}, 0, 0},
+      {"E19",
+       "Dawn of Chaos",
+       "Amanhecer do Caos",
+       "Espada",
+       80,
+       30,
+       30,
+       {{"B7", 1}, {"B6", 2}, {"B5", 2}, {"B4", 2}},
+       0,
+       0},
       {"E20", "Manganese Dagger", "Adaga Manganes", "Adaga", 82, 15, 16, {{"B7", 2}}, 0, 0},
-      {"E21", "Cutthroat Protection", "Protecao Degoladora", "Escudo", 90, 35, 40,
-       {{"B7", 25}, {"B6", 5}, {"B0", 3}}, 0, 0},
+      {"E21",
+       "Cutthroat Protection",
+       "Protecao Degoladora",
+       "Escudo",
+       90,
+       35,
+       40,
+       {{"B7", 25}, {"B6", 5}, {"B0", 3}},
+       0,
+       0},
       {"E22", "Light of Ashes", "Luz das Cinzas", "Adaga", 100, 30, 30, {{"B8", 5}, {"B5", 2}, {"B4", 1}}, 0, 0},
   };
   return defs;
@@ -129,9 +145,9 @@ class Builder {
         exp += ore.exp;
         gold += ore.gold;
       }
-      c_.barras.insert(d.code, AtributosItens({d.en, d.pt}, "Barra", d.level,
-                                              DefinicoesItens::multiplicadorExpBarras * exp, 7 * gold, 0, 0,
-                                              Mix(d.code, req), req));
+      c_.barras.insert(d.code,
+                       AtributosItens({d.en, d.pt}, "Barra", d.level, DefinicoesItens::multiplicadorExpBarras * exp,
+                                      7 * gold, 0, 0, Mix(d.code, req), req));
     }
   }
 
@@ -139,9 +155,9 @@ class Builder {
     for (const EquipDef& d : equipamentosDef()) {
       const Requisitos req = Materials(d.code, d.requisitos);
       const AtributosItens& base = Need(d.code, d.requisitos.front().code);
-      c_.equipamentos.insert(d.code, AtributosItens({d.en, d.pt}, d.tipo, d.level, d.fatorExp * base.exp,
-                                                    d.fatorGold * base.gold, d.forca, d.destreza,
-                                                    Mix(d.code, req), req));
+      c_.equipamentos.insert(
+          d.code, AtributosItens({d.en, d.pt}, d.tipo, d.level, d.fatorExp * base.exp, d.fatorGold * base.gold, d.forca,
+                                 d.destreza, Mix(d.code, req), req));
     }
   }
 

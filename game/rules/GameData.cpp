@@ -122,8 +122,8 @@ OresDataList GameData::ParseOres(std::string_view file, std::string_view text) {
     for (size_t c = 0; c < 3; ++c) {
       float channel = 0;
       if (!engine::json::detail::ReadValue((*color)[c], channel) || !(channel >= 0.0f && channel <= 1.0f))
-        throw DataFileError(std::string(file), where + ": colour element " + std::to_string(c) +
-                                                   " is not a number from 0 to 1");
+        throw DataFileError(std::string(file),
+                            where + ": colour element " + std::to_string(c) + " is not a number from 0 to 1");
       info.color.push_back(channel);
     }
     list.minerios.push_back(std::move(info));
@@ -140,9 +140,7 @@ DataList GameData::ParseLabels(std::string_view file, std::string_view text) {
 }
 
 OresDataList GameData::LoadOres(std::string_view path) { return ParseOres(diskName(path), ReadText(path)); }
-MessageDataList GameData::LoadMessages(std::string_view path) {
-  return ParseMessages(diskName(path), ReadText(path));
-}
+MessageDataList GameData::LoadMessages(std::string_view path) { return ParseMessages(diskName(path), ReadText(path)); }
 DataList GameData::LoadLabels(std::string_view path) { return ParseLabels(diskName(path), ReadText(path)); }
 
 namespace {

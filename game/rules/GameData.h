@@ -30,8 +30,7 @@ class GameData {
   // and three colour elements in 0..1; tables: a "data" list of entries with "en" and
   // "pt_br" texts, the message table at least `minimum` of them).
   static OresDataList ParseOres(std::string_view file, std::string_view text);
-  static MessageDataList ParseMessages(std::string_view file, std::string_view text,
-                                       size_t minimum = kMinMessages);
+  static MessageDataList ParseMessages(std::string_view file, std::string_view text, size_t minimum = kMinMessages);
   static DataList ParseLabels(std::string_view file, std::string_view text);
 
   // ReadText and Parse together; the error names the file on disk.

@@ -4,6 +4,4 @@
 
 engine::Ref<JsonReference> JsonReference::instance;
 
-void JsonReference::OnCreate() {
-  RegisterFirst(instance, *this);
-}
+void JsonReference::OnCreate() { RegisterFirst(instance, *this); }

@@ -33,10 +33,10 @@ class TextList {
   }
 };
 
-using LanguageData = TextEntry;   ///< one label
-using DataList = TextList;        ///< the label file
-using MensagensData = TextEntry;  ///< one message
-using MessageDataList = TextList; ///< the message file
+using LanguageData = TextEntry;    ///< one label
+using DataList = TextList;         ///< the label file
+using MensagensData = TextEntry;   ///< one message
+using MessageDataList = TextList;  ///< the message file
 
 namespace texts {
 

@@ -8,15 +8,15 @@
 
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
+#include "game/session/IncomeRecorder.h"
+#include "game/session/Player.h"
 #include "game/views/EscreverEstatisticas.h"
 #include "game/views/EscreverInventario.h"
 #include "game/views/IncomePlot.h"
 #include "game/views/InventoryLines.h"
+#include "game/views/SceneKit.h"
 #include "game/views/SellAreas.h"
-#include "game/session/IncomeRecorder.h"
-#include "game/session/Player.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ Text& column(SceneObject& row, const char* name, float x) {
   Text& t = kit::Label(row, name, {x, 0, inventory_lines::kColumnW, 0}, "", 13, kit::kText, HAlign::Left);
   t.vAlign = engine::VAlign::Top;
   t.lineHeight = kLineH;  // the sale areas lie over the lines: one line every kLineH
-  t.wrap = false;  // an entry on one line: a name wrapped away from its count reads as two entries
+  t.wrap = false;         // an entry on one line: a name wrapped away from its count reads as two entries
   // The column stretches with its row.
   auto& r = *t.Object().GetComponent<engine::UiRect>();
   r.anchorMax.y = 1;
@@ -93,8 +93,9 @@ Text& column(SceneObject& row, const char* name, float x) {
 // The income plot under the totals: its title, the bars, and a legend of their colours.
 void buildIncomePlot(ScreenContext& ctx, SceneObject& panel, float y) {
   constexpr float kW = 500;
-  ctx.labels.Bind(kit::Label(panel, "IncomeTitle", {12, y, 280, 24}, "", 17, kit::kAccent, HAlign::Left),
-                  LabelIndex::IncomeTitle)
+  ctx.labels
+      .Bind(kit::Label(panel, "IncomeTitle", {12, y, 280, 24}, "", 17, kit::kAccent, HAlign::Left),
+            LabelIndex::IncomeTitle)
       .bold = true;
   SceneObject& box = panel.CreateChild("IncomePlot");
   box.AddComponent<engine::UiRect>().SetBox(12, y, kW, 26 + IncomePlot::kBarsHeight);
@@ -194,9 +195,9 @@ void BuildStatisticsScreen(ScreenContext& ctx, SceneObject& holder) {
   for (size_t i = 0; i < std::size(rows); ++i, y += 43) {
     SceneObject& line = kit::Panel(panel, std::string(rows[i].name) + "Row", {12, y, 500, 40},
                                    i % 2 ? kit::kPanel : kit::kPanelDark, 10);
-    ctx.labels.Bind(kit::Label(line, std::string(rows[i].name) + "Caption", {14, 0, 330, 40}, "", 18, kit::kTextDim,
-                               HAlign::Left),
-                    rows[i].label);
+    ctx.labels.Bind(
+        kit::Label(line, std::string(rows[i].name) + "Caption", {14, 0, 330, 40}, "", 18, kit::kTextDim, HAlign::Left),
+        rows[i].label);
     Text& value = kit::Label(line, rows[i].name, {340, 0, 146, 40}, "0", 22, kit::kText, HAlign::Right);
     value.bold = true;
     value.wrap = false;

@@ -4,11 +4,11 @@
 // games service's leaderboards live here, on objects of their own.
 
 #include "engine/scene/World.h"
-#include "game/session/GameController.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/services/BannerAds.h"
+#include "game/session/GameController.h"
+#include "game/views/SceneKit.h"
 
 void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band) {
   band.AddComponent<engine::Image>().color = kit::kPanelDark;

@@ -35,11 +35,11 @@
 #include "game/dungeon/SpawnMobs.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/scenes/GameScenes.h"
-#include "game/sound/GameSounds.h"
-#include "game/session/SoundCues.h"
-#include "game/views/SceneKit.h"
 #include "game/services/SceneLoader.h"
 #include "game/session/Player.h"
+#include "game/session/SoundCues.h"
+#include "game/sound/GameSounds.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -260,7 +260,8 @@ Ptr monsterTemplate() {
   sprite(*m, "Dungeon/monster0", {kMonsterSize, kMonsterSize}, kFigureOrder);
   m->AddComponent<DepthOrder>().feetY = kMonsterFeet;
   auto& anim = m->AddComponent<engine::Animator>();
-  anim.clips = {clip("parado", {"Dungeon/monster0"}, 1, true), clip("andando", {"Dungeon/monster0", "Dungeon/monster1"}, 4, true)};
+  anim.clips = {clip("parado", {"Dungeon/monster0"}, 1, true),
+                clip("andando", {"Dungeon/monster0", "Dungeon/monster1"}, 4, true)};
   anim.rules = {engine::AnimationRule{"andando", "speed", engine::AnimationRule::When::Greater, 0.5f}};
   floating(*m);
   feet(*m, kMonsterFeet, kMonsterFeetRadius, 1.3f);
@@ -343,10 +344,10 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
     Vec2 at, size;
     bool feetOnly;
   };
-  for (const Wall& w : {Wall{"Piso", {14, kFloorY - 0.5f}, {60, 1}, true},
-                        Wall{"Teto", {14, kBackY + 0.5f}, {60, 1}, true},
-                        Wall{"ParedeEsquerda", {kLeftX - 0.5f, 0}, {1, 30}, false},
-                        Wall{"ParedeDireita", {kRightX + 0.5f, 0}, {1, 30}, false}}) {
+  for (const Wall& w :
+       {Wall{"Piso", {14, kFloorY - 0.5f}, {60, 1}, true}, Wall{"Teto", {14, kBackY + 0.5f}, {60, 1}, true},
+        Wall{"ParedeEsquerda", {kLeftX - 0.5f, 0}, {1, 30}, false},
+        Wall{"ParedeDireita", {kRightX + 0.5f, 0}, {1, 30}, false}}) {
     SceneObject& o = root.CreateChild(w.name);
     o.localPosition = w.at;
     auto& c = o.AddComponent<engine::BoxCollider2D>();
@@ -364,8 +365,10 @@ SceneObject& buildHero(SceneObject& root) {
   sprite(hero, "Dungeon/hero_idle0", {kHeroSize, kHeroSize}, kFigureOrder);
   hero.AddComponent<DepthOrder>().feetY = kHeroFeet;
   auto& anim = hero.AddComponent<engine::Animator>();
-  anim.clips = {clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
-                clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10, true)};
+  anim.clips = {
+      clip("parado", {"Dungeon/hero_idle0", "Dungeon/hero_idle1"}, 2, true),
+      clip("andando", {"Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3"}, 10,
+           true)};
   anim.rules = {engine::AnimationRule{"andando", "Speed", engine::AnimationRule::When::Greater, 0.01f}};
   // Monsters bump into the hero and stop there; nothing shoves it.
   floating(hero).type = engine::BodyType::Kinematic;
@@ -474,7 +477,8 @@ void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, S
   equip.skill2 = slot;
   equip.skill1 = special;
   equip.skills = {skillButton("EscudoSkill", "Dungeon/shield"), skillButton("BroquelSkill", "Dungeon/buckler")};
-  equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 1.3f, false), offHandItem("Broquel", "Dungeon/buckler", 1.0f, true)};
+  equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 1.3f, false),
+                   offHandItem("Broquel", "Dungeon/buckler", 1.0f, true)};
   hero.AddComponent<EquipAtStart>();
   (void)camera;
 }

@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/CreateEquipSelect.h"
 #include "game/views/CreateEquipsEquiped.h"
 #include "game/views/ItemIcon.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ using engine::SceneObject;
 std::shared_ptr<SceneObject> slotTemplate() {
   auto icon = SceneObject::Create("EquippedIcon");
   icon->AddComponent<engine::UiRect>().Fill();
-  ItemIcon::AddElements(*icon, {{35, 18, 110, 110}, {104, 6, 68, 28}, {6, 132, 168, 46}, 22, 20, engine::HAlign::Center});
+  ItemIcon::AddElements(*icon,
+                        {{35, 18, 110, 110}, {104, 6, 68, 28}, {6, 132, 168, 46}, 22, 20, engine::HAlign::Center});
   return icon;
 }
 
@@ -45,7 +46,8 @@ SceneObject& buildSelectPanel(ScreenContext& ctx) {
   panel.AddComponent<engine::UiRect>().Fill();
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};  // dims and blocks what is under it
   SceneObject& box = kit::Panel(panel, "EquipSelectBox", {30, 170, 480, 640}, kit::kPanelDark, 16);
-  ctx.labels.Bind(kit::Label(box, "EquipSelectTitle", {20, 14, 440, 36}, "", 26, kit::kAccent), LabelIndex::PickaxeListTitle)
+  ctx.labels
+      .Bind(kit::Label(box, "EquipSelectTitle", {20, 14, 440, 36}, "", 26, kit::kAccent), LabelIndex::PickaxeListTitle)
       .bold = true;
   ctx.labels.Bind(kit::Label(box, "EquipSelectHint", {20, 52, 440, 28}, "", 18, kit::kTextDim), LabelIndex::EquipHint);
   SceneObject& frame = kit::Panel(box, "EquipSelectFrame", {12, 88, 456, 464}, kit::kBackground, 12);
@@ -69,7 +71,8 @@ SceneObject& buildSelectPanel(ScreenContext& ctx) {
 }  // namespace
 
 void BuildEquipmentScreen(ScreenContext& ctx, SceneObject& holder) {
-  ctx.labels.Bind(kit::Label(holder, "EquippedToolTitle", {14, 10, 512, 34}, "", 24, kit::kAccent), LabelIndex::EquippedTool)
+  ctx.labels
+      .Bind(kit::Label(holder, "EquippedToolTitle", {14, 10, 512, 34}, "", 24, kit::kAccent), LabelIndex::EquippedTool)
       .bold = true;
   SceneObject& slot = kit::Panel(holder, "EquippedSlot", {180, 52, 180, 184}, {0.30f, 0.33f, 0.40f, 1}, 16);
   engine::Text& none = kit::Label(slot, "NoToolText", {10, 50, 160, 80}, "", 20, kit::kTextDim);

@@ -1,10 +1,10 @@
 // The information feed band: four lines, newest at the bottom, and what posts to it.
 
-#include "game/views/SceneKit.h"
-#include "game/scenes/Screens.h"
 #include "engine/ui/VerticalList.h"
-#include "game/views/ControlInfField.h"
+#include "game/scenes/Screens.h"
 #include "game/session/FeedReporter.h"
+#include "game/views/ControlInfField.h"
+#include "game/views/SceneKit.h"
 
 void BuildFeedBand(ScreenContext& /*ctx*/, engine::SceneObject& band) {
   engine::SceneObject& panel = kit::Panel(band, "FeedPanel", {8, 4, 524, 62}, kit::kPanelDark);

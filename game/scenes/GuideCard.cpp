@@ -26,8 +26,8 @@ void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, engine::Sce
   for (size_t i = 0; i < steps.size(); ++i) {
     const float y = 38 + static_cast<float>(i) * 21;
     engine::Text& mark = kit::Label(card, "GuideMark" + std::to_string(i), {18, y, 22, 21}, "", 16, kit::kTextDim);
-    engine::Text& line = kit::Label(card, "GuideStep" + std::to_string(i), {44, y, 470, 21}, "", 15, kit::kText,
-                                    engine::HAlign::Left);
+    engine::Text& line =
+        kit::Label(card, "GuideStep" + std::to_string(i), {44, y, 470, 21}, "", 15, kit::kText, engine::HAlign::Left);
     line.wrap = false;
     ctx.labels.Bind(line, steps[i]);
     guide.marks[i] = &mark;

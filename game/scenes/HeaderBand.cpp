@@ -5,9 +5,9 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/mining/GoldRateText.h"
 #include "game/mining/MiningTopPanelInfController.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/HeaderSkillBars.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ Skill skillBlock(engine::SceneObject& band, const std::string& name, float x, fl
                  engine::Color barColor, Labels& labels) {
   engine::SceneObject& block = band.CreateChild(name);
   block.AddComponent<engine::UiRect>().SetBox(x, 6, w, 78);
-  labels.Bind(kit::Label(block, name + "Caption", {0, 2, w - 40, 24}, "", 15, kit::kTextDim, engine::HAlign::Left),
-              caption)
+  labels
+      .Bind(kit::Label(block, name + "Caption", {0, 2, w - 40, 24}, "", 15, kit::kTextDim, engine::HAlign::Left),
+            caption)
       .wrap = false;
   Skill s{};
   s.level = &kit::Label(block, name + "LvlText", {w - 40, 0, 40, 28}, "", 22, kit::kText, engine::HAlign::Right);
@@ -47,8 +48,8 @@ Skill skillBlock(engine::SceneObject& band, const std::string& name, float x, fl
   s.bar->fillMethod = engine::FillMethod::Horizontal;
   s.bar->fillAmount = 0;
   s.exp = &kit::Label(block, name + "XpText", {0, 48, w / 2, 24}, "0", 16, kit::kText, engine::HAlign::Right);
-  s.need = &kit::Label(block, name + "NeedText", {w / 2 + 2, 48, w / 2 - 2, 24}, "", 16, kit::kText,
-                       engine::HAlign::Left);
+  s.need =
+      &kit::Label(block, name + "NeedText", {w / 2 + 2, 48, w / 2 - 2, 24}, "", 16, kit::kText, engine::HAlign::Left);
   for (engine::Text* t : {s.exp, s.need}) t->wrap = false;
   return s;
 }

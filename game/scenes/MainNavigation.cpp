@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Messages.h"
-#include "game/views/SceneKit.h"
 #include "game/session/Player.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 void paint(engine::SceneObject* button, bool on) {
@@ -95,21 +95,33 @@ void MainNavigation::Back() {
 void MainNavigation::OnKey(engine::Key key, bool down) {
   if (!down) return;
   switch (key) {
-    case engine::Key::Num1: OpenTab(0); break;
-    case engine::Key::Num2: OpenTab(1); break;
-    case engine::Key::Num3: OpenTab(2); break;
-    case engine::Key::Num4: OpenTab(3); break;
-    case engine::Key::Num5: OpenTab(4); break;
-    case engine::Key::Escape: Back(); break;
-    default: break;
+    case engine::Key::Num1:
+      OpenTab(0);
+      break;
+    case engine::Key::Num2:
+      OpenTab(1);
+      break;
+    case engine::Key::Num3:
+      OpenTab(2);
+      break;
+    case engine::Key::Num4:
+      OpenTab(3);
+      break;
+    case engine::Key::Num5:
+      OpenTab(4);
+      break;
+    case engine::Key::Escape:
+      Back();
+      break;
+    default:
+      break;
   }
 }
 
 void MainNavigation::Highlight() {
   for (size_t t = 0; t < tabs.size(); ++t) {
     paint(tabs[t].button.Get(), static_cast<int>(t) == openTab_);
-    for (size_t s = 0; s < tabs[t].subTabs.size(); ++s)
-      paint(tabs[t].subTabs[s].button.Get(), s == tabs[t].chosen);
+    for (size_t s = 0; s < tabs[t].subTabs.size(); ++s) paint(tabs[t].subTabs[s].button.Get(), s == tabs[t].chosen);
   }
 }
 

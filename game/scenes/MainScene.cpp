@@ -11,26 +11,26 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/Translator.h"
-#include "game/mining/GoldRateText.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/mining/GoldRateText.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
 #include "game/scenes/DungeonScene.h"
 #include "game/scenes/GameScenes.h"
-#include "game/sound/GameSounds.h"
-#include "game/session/SoundCues.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/ActionStop.h"
 #include "game/session/AutoSave.h"
-#include "game/session/SaveStatus.h"
 #include "game/session/AutoSellSwitch.h"
 #include "game/session/IncomeRecorder.h"
 #include "game/session/Player.h"
+#include "game/session/SaveStatus.h"
+#include "game/session/SoundCues.h"
+#include "game/sound/GameSounds.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/ActionCaption.h"
 #include "game/views/OpenClosePanels.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   player.actionBar = panel;
   // Not bound to the label table: the caption says what runs, in the language in use.
   auto& caption = panel.AddComponent<ActionCaption>();
-  caption.caption = &kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
+  caption.caption =
+      &kit::Label(panel, "CurrentActionText", {16, 6, 400, 24}, "", 18, kit::kTextDim, engine::HAlign::Left);
   caption.captionColor = kit::kTextDim;
   engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left);
   name.bold = true;
@@ -74,7 +75,8 @@ void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
 
   SceneObject& toggle = kit::Panel(panel, "AutoSellToggle", {360, 60, 36, 36}, kit::kPanelDark, 8);
   toggle.AddComponent<engine::Toggle>();
-  kit::Panel(toggle, "AutoSellCheck", {7, 7, 22, 22}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer = false;
+  kit::Panel(toggle, "AutoSellCheck", {7, 7, 22, 22}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer =
+      false;
   toggle.AddComponent<AutoSellSwitch>();
   labels.Bind(kit::Label(panel, "AutoSellText", {402, 60, 118, 36}, "", 18, kit::kText, engine::HAlign::Left),
               LabelIndex::AutoSell);
@@ -84,7 +86,8 @@ void buildStartPanel(SceneObject& canvas, Player& player, Labels& labels) {
   SceneObject& panel = canvas.CreateChild("StartPanel");
   panel.AddComponent<engine::UiRect>().Fill();
   panel.AddComponent<engine::Image>().color = kit::kBackground;
-  labels.Bind(kit::Label(panel, "StartTitle", {20, 260, 500, 90}, "", 72, kit::kAccent), LabelIndex::GameTitle).bold = true;
+  labels.Bind(kit::Label(panel, "StartTitle", {20, 260, 500, 90}, "", 72, kit::kAccent), LabelIndex::GameTitle).bold =
+      true;
   labels.Bind(kit::Label(panel, "StartTagline", {20, 360, 500, 40}, "", 24, kit::kTextDim), LabelIndex::GameTagline);
   engine::Button& start = kit::ButtonWithText(panel, "StartButton", {150, 560, 240, 80}, "", kit::kAccent, 32);
   labels.Bind(*kit::Caption(start), LabelIndex::StartButton);
@@ -115,7 +118,8 @@ engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, in
                             Labels& labels) {
   const float w = 540.0f / 5;
   const float bw = w - 6;
-  SceneObject& o = kit::Panel(bar, name, {static_cast<float>(index) * w + 3, 5, bw, kTabBarH - 10}, kit::kPanelDark, 14);
+  SceneObject& o =
+      kit::Panel(bar, name, {static_cast<float>(index) * w + 3, 5, bw, kTabBarH - 10}, kit::kPanelDark, 14);
   o.AddComponent<engine::Button>();
   engine::Text& caption = kit::Label(o, std::string(name) + "Text", {2, 44, bw - 4, 26}, "", 17);
   caption.bold = true;
@@ -131,7 +135,8 @@ engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, in
 engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t index, size_t count, int label,
                                Labels& labels) {
   const float w = 540.0f / static_cast<float>(count);
-  engine::Button& b = kit::ButtonWithText(strip, name, {static_cast<float>(index) * w + 4, 4, w - 8, kSubTabH - 8}, "", kit::kPanelDark, 20);
+  engine::Button& b = kit::ButtonWithText(strip, name, {static_cast<float>(index) * w + 4, 4, w - 8, kSubTabH - 8}, "",
+                                          kit::kPanelDark, 20);
   labels.Bind(*kit::Caption(b), label);
   return b.Object();
 }
@@ -141,8 +146,8 @@ engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t inde
 void ComingSoon(ScreenContext& ctx, SceneObject& holder) {
   // Not bound to the table (one entry re-labels one text): each follows the language itself.
   (void)ctx;
-  auto& line = kit::Label(holder, holder.Name() + "Coming", {20, 40, 500, 40}, GameData::LabelEn(LabelIndex::ComingSoon),
-                          24, kit::kTextDim);
+  auto& line = kit::Label(holder, holder.Name() + "Coming", {20, 40, 500, 40},
+                          GameData::LabelEn(LabelIndex::ComingSoon), 24, kit::kTextDim);
   auto& follow = line.Object().AddComponent<Translator>();
   follow.itself = &line;
   follow.location = LabelIndex::ComingSoon;
@@ -237,14 +242,17 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   using Sub = MainNavigation::SubTab;
   nav.tabs = {
       {tabButton(tabBar, "TabMine", 0, LabelIndex::TabMine, "Ui/tab_mine", ctx.labels), {}, {Sub{{}, mining}}},
-      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, "Ui/tab_smithy", ctx.labels), smithyTabs,
+      {tabButton(tabBar, "TabSmithy", 1, LabelIndex::TabSmithy, "Ui/tab_smithy", ctx.labels),
+       smithyTabs,
        {Sub{subTabButton(smithyTabs, "SubTabSmelt", 0, 3, LabelIndex::SubTabSmelt, ctx.labels), smelt},
         Sub{subTabButton(smithyTabs, "SubTabForge", 1, 3, LabelIndex::SubTabForge, ctx.labels), forge},
         Sub{subTabButton(smithyTabs, "SubTabRefine", 2, 3, LabelIndex::SubTabRefine, ctx.labels), refine}}},
-      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, "Ui/tab_hero", ctx.labels), heroTabs,
+      {tabButton(tabBar, "TabHero", 2, LabelIndex::TabHero, "Ui/tab_hero", ctx.labels),
+       heroTabs,
        {Sub{subTabButton(heroTabs, "SubTabAttributes", 0, 2, LabelIndex::SubTabAttributes, ctx.labels), status},
         Sub{subTabButton(heroTabs, "SubTabEquipment", 1, 2, LabelIndex::TabEquipment, ctx.labels), equipment}}},
-      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, "Ui/tab_bag", ctx.labels), bagTabs,
+      {tabButton(tabBar, "TabBag", 3, LabelIndex::TabBag, "Ui/tab_bag", ctx.labels),
+       bagTabs,
        {Sub{subTabButton(bagTabs, "SubTabInventory", 0, 2, LabelIndex::TabInventory, ctx.labels), inventory},
         Sub{subTabButton(bagTabs, "SubTabStatistics", 1, 2, LabelIndex::TabStatistics, ctx.labels), statistics}}},
       {tabButton(tabBar, "TabMap", 4, LabelIndex::TabMap, "Ui/tab_map", ctx.labels), {}, {Sub{{}, map}}},

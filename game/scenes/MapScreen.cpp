@@ -8,17 +8,17 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WorldWindow.h"
-#include "game/l10n/LabelIndex.h"
 #include "game/dungeon/DungeonLanguage.h"
+#include "game/l10n/LabelIndex.h"
 #include "game/map/CadeadoClick.h"
 #include "game/map/CreateMap.h"
 #include "game/map/Direcional.h"
 #include "game/map/Ilhas.h"
 #include "game/map/MapCentre.h"
 #include "game/map/StatsManager.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/services/SceneLoader.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ constexpr int kSeaCells = 12;  // the grid reaches this many cells from the base
 constexpr float kTopStripH = 56, kMapH = 420, kBottomY = kTopStripH + kMapH;
 
 // A template: a sprite of one cell with its key string.
-std::shared_ptr<SceneObject> tile(const char* name, const char* tag, const char* picture, float size = 1, int order = 0) {
+std::shared_ptr<SceneObject> tile(const char* name, const char* tag, const char* picture, float size = 1,
+                                  int order = 0) {
   auto t = SceneObject::Create(name);
   t->SetTag(tag);
   auto& s = t->AddComponent<engine::Sprite>();
@@ -48,7 +49,8 @@ std::shared_ptr<SceneObject> island(const char* name, const char* tag, const cha
 }
 
 void arrow(SceneObject& holder, const char* name, const char* picture, engine::Rect box) {
-  SceneObject& plate = kit::Panel(holder, std::string(name) + "Fundo", box, engine::Color{0.85f, 0.87f, 0.92f, 0.9f}, box.w / 2);
+  SceneObject& plate =
+      kit::Panel(holder, std::string(name) + "Fundo", box, engine::Color{0.85f, 0.87f, 0.92f, 0.9f}, box.w / 2);
   SceneObject& a = plate.CreateChild(name);
   a.AddComponent<engine::UiRect>().Fill(10);
   auto& img = a.AddComponent<engine::Image>();

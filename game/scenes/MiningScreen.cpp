@@ -8,13 +8,13 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/DismissPanel.h"
 #include "game/mining/ManageActionBoxes.h"
 #include "game/mining/SpawnOres.h"
 #include "game/scenes/MiningTemplates.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/WelcomeBack.h"
+#include "game/views/DismissPanel.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -56,19 +56,22 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
     const char* value;
     engine::Ref<engine::TextBase>* field;
   };
-  const Row list[] = {{"OfflineOreCaption", LabelIndex::OfflineOre, "OfflineOreText", &manager.offlineOreTxt},
-                      {"OfflineGoldCaption", LabelIndex::OfflineGold, "OfflineGoldText", &manager.offlineGoldTxt},
-                      {"OfflineXpCaption", LabelIndex::OfflineExp, "OfflineXpText", &manager.offlineXpTxt},
-                      {"OfflineTimeCaption", LabelIndex::OfflineTimeCounted, "OfflineTimeText", &manager.offlineTimeTxt}};
+  const Row list[] = {
+      {"OfflineOreCaption", LabelIndex::OfflineOre, "OfflineOreText", &manager.offlineOreTxt},
+      {"OfflineGoldCaption", LabelIndex::OfflineGold, "OfflineGoldText", &manager.offlineGoldTxt},
+      {"OfflineXpCaption", LabelIndex::OfflineExp, "OfflineXpText", &manager.offlineXpTxt},
+      {"OfflineTimeCaption", LabelIndex::OfflineTimeCounted, "OfflineTimeText", &manager.offlineTimeTxt}};
   float y = 0;
   for (const Row& r : list) {
-    ctx.labels.Bind(kit::Label(rows, r.caption, {28, y, 220, 44}, "", 19, kit::kTextDim, engine::HAlign::Left), r.index);
+    ctx.labels.Bind(kit::Label(rows, r.caption, {28, y, 220, 44}, "", 19, kit::kTextDim, engine::HAlign::Left),
+                    r.index);
     engine::Text& v = kit::Label(rows, r.value, {240, y, 212, 44}, "0", 22, kit::kText, engine::HAlign::Right);
     v.bold = true;
     *r.field = &v;
     y += 52;
   }
-  engine::Text& details = kit::Label(card, "WelcomeDetails", {24, 330, 432, 270}, "", 16, kit::kText, engine::HAlign::Left);
+  engine::Text& details =
+      kit::Label(card, "WelcomeDetails", {24, 330, 432, 270}, "", 16, kit::kText, engine::HAlign::Left);
   details.vAlign = engine::VAlign::Top;
   welcome.details = &details;
   engine::Button& close = kit::ButtonWithText(card, "OfflineClose", {140, 616, 200, 60}, "", kit::kAccent, 24);
@@ -80,8 +83,9 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
 
 void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
   namespace tpl = mining_templates;
-  ctx.labels.Bind(kit::Label(holder, "DepositsTitle", {16, 4, 300, 44}, "", 24, kit::kText, engine::HAlign::Left),
-                  LabelIndex::Deposits)
+  ctx.labels
+      .Bind(kit::Label(holder, "DepositsTitle", {16, 4, 300, 44}, "", 24, kit::kText, engine::HAlign::Left),
+            LabelIndex::Deposits)
       .bold = true;
   engine::Button& mineAll = kit::ButtonWithText(holder, "MineAll", {324, 4, 208, 44}, "", kit::kButton, 18);
   ctx.labels.Bind(*kit::Caption(mineAll), LabelIndex::ToggleAllDeposits);
@@ -111,11 +115,12 @@ void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
   scrollingList(oreList, 6, 6);
   oreList.AddComponent<SpawnOres>().oreClickable = tpl::OreButton(tpl::OreDescription());
   SceneObject& description = kit::Panel(ores, "OreDescriptionPanel", {204, 0, 320, 150}, kit::kPanelDark, 12);
-  ctx.labels.Bind(kit::Label(description, "OreDetailsTitle", {14, 10, 292, 32}, "", 22, kit::kAccent,
-                             engine::HAlign::Left),
-                  LabelIndex::OreDetails)
+  ctx.labels
+      .Bind(kit::Label(description, "OreDetailsTitle", {14, 10, 292, 32}, "", 22, kit::kAccent, engine::HAlign::Left),
+            LabelIndex::OreDetails)
       .bold = true;
-  ctx.labels.Bind(kit::Label(description, "OreDetailsHint", {14, 44, 292, 96}, "", 18, kit::kTextDim), LabelIndex::OreDetailsHint);
+  ctx.labels.Bind(kit::Label(description, "OreDetailsHint", {14, 44, 292, 96}, "", 18, kit::kTextDim),
+                  LabelIndex::OreDetailsHint);
 
   SceneObject& offline = buildOfflinePanel(ctx, manager);
   manager.offlinePanel = offline;

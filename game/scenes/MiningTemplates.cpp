@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/DismissPanel.h"
-#include "game/mining/ManageActions.h"
 #include "game/mining/ManageActionBoxesBuy.h"
+#include "game/mining/ManageActions.h"
 #include "game/mining/Mining.h"
 #include "game/mining/TableText.h"
 #include "game/rules/GameData.h"
+#include "game/views/DismissPanel.h"
 #include "game/views/SceneKit.h"
 
 namespace mining_templates {
@@ -151,8 +151,9 @@ Template DepositPanel(const Template& closePanel) {
   w.miningBtnColor = kit::Caption(mine);
   SceneObject& toggle = kit::Panel(*t, "DepositAutoSell", {372, 57, 40, 40}, kit::kPanelDark, 8);
   toggle.AddComponent<engine::Toggle>().isOn = true;
-  kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer =
-      false;
+  kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5)
+      .GetComponent<engine::Image>()
+      ->blocksPointer = false;
   caption(*t, "DepositAutoSellText", {418, 57, 96, 40}, LabelIndex::AutoSell, 14, kit::kText);
   button(*t, "CloseDeposit", {372, 102, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16);
   return t;

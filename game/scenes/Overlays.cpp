@@ -1,9 +1,9 @@
 // Panels that sit over every band: the confirmation panel for destructive actions.
 
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/ConfirmPanel.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 

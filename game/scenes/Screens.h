@@ -24,10 +24,10 @@ void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);   //
 void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // BagScreens.cpp
 /// The bag's lines as areas that open the sell panel (made here, under "Overlays").
 void BuildSellAreas(ScreenContext& ctx, EscreverInventario& view, engine::VerticalList& list,
-                    engine::SceneObject& row);  // SellPanelScreen.cpp
-void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);         // MapScreen.cpp
-void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SettingsScreen.cpp
-void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);     // SettingsSound.cpp
+                    engine::SceneObject& row);                              // SellPanelScreen.cpp
+void BuildMapScreen(ScreenContext& ctx, engine::SceneObject& holder);       // MapScreen.cpp
+void BuildSettingsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // SettingsScreen.cpp
+void BuildSoundSettings(ScreenContext& ctx, engine::SceneObject& holder);   // SettingsSound.cpp
 
 /// Overlays that sit over every band (the "Overlays" layer, after the screens).
 void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp

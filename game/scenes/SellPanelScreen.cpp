@@ -60,8 +60,8 @@ SellPanel& buildPanel(ScreenContext& ctx) {
   sell.held = &held;
   sell.each = &each;
   sell.picture = &picture;
-  sell.onePrice = &saleButton(ctx, box, "SellOneButton", {24, 200, 204, 80}, LabelIndex::SellOne, kit::kButton,
-                              kit::kText, kGold);
+  sell.onePrice =
+      &saleButton(ctx, box, "SellOneButton", {24, 200, 204, 80}, LabelIndex::SellOne, kit::kButton, kit::kText, kGold);
   sell.allPrice = &saleButton(ctx, box, "SellAllButton", {240, 200, 204, 80}, LabelIndex::SellAll, kit::kAccent,
                               kit::kBackground, kit::kBackground);
   sell.oneButton = *box.FindInTree("SellOneButton");

@@ -8,18 +8,18 @@
 #include "engine/scene/World.h"
 #include "engine/ui/VerticalList.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
-#include "game/scenes/Screens.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/scenes/Screens.h"
 #include "game/services/DeleteSave.h"
+#include "game/services/Leaderboard.h"
 #include "game/services/LocalGamesService.h"
+#include "game/services/Signin.h"
 #include "game/session/Backups.h"
 #include "game/session/SavePanel.h"
 #include "game/views/ConfirmPanel.h"
-#include "game/services/Leaderboard.h"
 #include "game/views/LeaderboardPanel.h"
+#include "game/views/SceneKit.h"
 #include "game/views/SettingsPanel.h"
-#include "game/services/Signin.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ void buildLeaderboardScreen(ScreenContext& ctx) {
   };
 
   SceneObject& card = kit::Panel(panel, "LeaderboardCard", {24, 170, 492, 600}, kit::kPanel, 16);
-  bound(ctx, kit::Label(card, "LeaderboardTitle", {20, 16, 452, 44}, "", 32, kit::kAccent), LabelIndex::LeaderboardTitle)
+  bound(ctx, kit::Label(card, "LeaderboardTitle", {20, 16, 452, 44}, "", 32, kit::kAccent),
+        LabelIndex::LeaderboardTitle)
       .bold = true;
   screen.playerName = &kit::Label(card, "LeaderboardPlayer", {20, 62, 452, 28}, "", 17, kit::kTextDim);
   const int names[] = {LabelIndex::BoardTotalGold, LabelIndex::BoardMiningLevels, LabelIndex::BoardSmithingLevels,
@@ -101,16 +102,18 @@ void buildLeaderboardScreen(ScreenContext& ctx) {
   const char* rows[] = {"BoardTotalGold", "BoardTotalMiningLvl", "BoardTotalSmithingLvl", "BoardResets"};
   for (size_t i = 0; i < 4; ++i) {
     SceneObject& row = kit::Panel(card, rows[i], {16, 104 + 100.0f * static_cast<float>(i), 460, 88}, kit::kPanelDark);
-    bound(ctx, kit::Label(row, std::string(rows[i]) + "Name", {16, 8, 428, 28}, "", 19, kit::kText, engine::HAlign::Left),
+    bound(ctx,
+          kit::Label(row, std::string(rows[i]) + "Name", {16, 8, 428, 28}, "", 19, kit::kText, engine::HAlign::Left),
           names[i]);
-    auto& best = kit::Label(row, std::string(rows[i]) + "Best", {16, 40, 220, 40}, "", 28, kit::kAccent, engine::HAlign::Left);
+    auto& best =
+        kit::Label(row, std::string(rows[i]) + "Best", {16, 40, 220, 40}, "", 28, kit::kAccent, engine::HAlign::Left);
     best.bold = true;
     screen.scores[i] = &best;
     screen.whens[i] = &kit::Label(row, std::string(rows[i]) + "When", {236, 40, 208, 40}, "", 15, kit::kTextDim,
                                   engine::HAlign::Right);
   }
-  engine::Button& close = button(ctx, card, "LeaderboardCloseButton", {146, 518, 200, 60}, LabelIndex::LeaderboardClose,
-                                 kit::kAccent, 22);
+  engine::Button& close =
+      button(ctx, card, "LeaderboardCloseButton", {146, 518, 200, 60}, LabelIndex::LeaderboardClose, kit::kAccent, 22);
   engine::Ref<LeaderboardPanel> ref(&screen);
   close.OnRelease([ref] {
     if (LeaderboardPanel* p = ref.Get()) p->Close();
@@ -126,22 +129,26 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& stack = holder.AddComponent<engine::VerticalList>();
   stack.paddingTop = 4;
   stack.paddingBottom = 8;
-  auto& title = bound(ctx, kit::Label(holder, "SettingsTitle", {16, 4, 508, 40}, "", 30, kit::kAccent, engine::HAlign::Left),
-                      LabelIndex::SettingsTitle);
+  auto& title =
+      bound(ctx, kit::Label(holder, "SettingsTitle", {16, 4, 508, 40}, "", 30, kit::kAccent, engine::HAlign::Left),
+            LabelIndex::SettingsTitle);
   title.bold = true;
 
   // Language.
   SceneObject& language = section(holder, "LanguageSection", 48, 92);
   heading(ctx, language, "LanguageTitle", {16, 8, 484, 30}, LabelIndex::Language);
   panel.english = button(ctx, language, "LanguageEnglish", {16, 40, 234, 44}, LabelIndex::LanguageEnglish).Object();
-  panel.portuguese = button(ctx, language, "LanguagePortuguese", {266, 40, 234, 44}, LabelIndex::LanguagePortuguese).Object();
+  panel.portuguese =
+      button(ctx, language, "LanguagePortuguese", {266, 40, 234, 44}, LabelIndex::LanguagePortuguese).Object();
 
   // The tips banner.
   SceneObject& banner = section(holder, "BannerSection", 148, 86);
   heading(ctx, banner, "BannerTitle", {16, 8, 250, 30}, LabelIndex::BannerSetting);
   hint(ctx, banner, "BannerHint", {16, 36, 234, 44}, LabelIndex::BannerSettingHint);
-  panel.bannerOn = button(ctx, banner, "BannerOn", {256, 20, 118, 46}, LabelIndex::BannerShow, kit::kButton, 18).Object();
-  panel.bannerOff = button(ctx, banner, "BannerOff", {382, 20, 118, 46}, LabelIndex::BannerHide, kit::kButton, 18).Object();
+  panel.bannerOn =
+      button(ctx, banner, "BannerOn", {256, 20, 118, 46}, LabelIndex::BannerShow, kit::kButton, 18).Object();
+  panel.bannerOff =
+      button(ctx, banner, "BannerOff", {382, 20, 118, 46}, LabelIndex::BannerHide, kit::kButton, 18).Object();
 
   // The games service: sign-in, then the leaderboards.
   SceneObject& games = section(holder, "GamesSection", 242, 86);
@@ -151,10 +158,12 @@ void BuildSettingsScreen(ScreenContext& ctx, SceneObject& holder) {
   failed.color = kit::kAccent;
   failed.Object().SetShown(false);
   panel.signInFailed = failed.Object();
-  panel.signedInAs = &kit::Label(games, "SignedInAsText", {16, 36, 250, 44}, "", 15, kit::kTextDim, engine::HAlign::Left);
+  panel.signedInAs =
+      &kit::Label(games, "SignedInAsText", {16, 36, 250, 44}, "", 15, kit::kTextDim, engine::HAlign::Left);
   SceneObject& services = games.CreateChild("GamesServiceButtons");
   services.AddComponent<engine::UiRect>().SetBox(276, 20, 224, 46);
-  engine::Button& boards = button(ctx, services, "LeaderboardButton", {0, 0, 224, 46}, LabelIndex::Leaderboards, kit::kAccent);
+  engine::Button& boards =
+      button(ctx, services, "LeaderboardButton", {0, 0, 224, 46}, LabelIndex::Leaderboards, kit::kAccent);
   SceneObject& leaderboard = ctx.root.CreateChild("Leaderboard");
   engine::Ref<Leaderboard> placar(&leaderboard.AddComponent<Leaderboard>());
   boards.OnRelease([placar] {

@@ -13,9 +13,9 @@
 #include "game/crafting/SetRefining.h"
 #include "game/crafting/SetSmithing.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/views/ItemIcon.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ void BuildSmithingScreen(ScreenContext& ctx, SceneObject& holder) {
   Screen s = buildScreen(ctx, holder, "Smithing", LabelIndex::SmithingHeading, "BarDescriptionMainPanel",
                          LabelIndex::BarDetails, LabelIndex::CraftingHint);
   auto row = linha::Template("BarRow");
-  row->AddComponent<SetSmithing>().barraDescricao =
-      descricao::Template("BarDescriptionPanel", descricao::kBarra);
+  row->AddComponent<SetSmithing>().barraDescricao = descricao::Template("BarDescriptionPanel", descricao::kBarra);
   s.list->AddComponent<CreateSmithing>().barras = row;
 }
 
@@ -86,8 +85,7 @@ void BuildRefiningScreen(ScreenContext& ctx, SceneObject& holder) {
   refining.itens = row;
 
   // While nothing can be refined the list says how to get something to refine.
-  engine::Text& empty =
-      kit::Label(*s.list->Parent(), "RefiningEmptyText", {20, 90, 484, 80}, "", 19, kit::kTextDim);
+  engine::Text& empty = kit::Label(*s.list->Parent(), "RefiningEmptyText", {20, 90, 484, 80}, "", 19, kit::kTextDim);
   ctx.labels.Bind(empty, LabelIndex::NothingToRefine);
   refining.emptyText = empty.Object();
 }

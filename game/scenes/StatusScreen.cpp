@@ -8,7 +8,6 @@
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/Messages.h"
-#include "game/views/SceneKit.h"
 #include "game/scenes/Screens.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
@@ -18,6 +17,7 @@
 #include "game/views/ConfirmPanel.h"
 #include "game/views/ControlInfField.h"
 #include "game/views/LevelStatus.h"
+#include "game/views/SceneKit.h"
 #include "game/views/StatusPanelControle.h"
 
 namespace {
@@ -92,15 +92,15 @@ void BuildStatusScreen(ScreenContext& ctx, SceneObject& holder) {
   caption(ctx, panel, "BuyColumn", {274, 104, 258, 20}, LabelIndex::StatusBuyColumn, 13).hAlign = HAlign::Center;
 
   // The seven attributes, in the order the buttons are listed.
-  const int names[] = {LabelIndex::OfflineTime, LabelIndex::OfflineEfficiency, LabelIndex::Strength,
-                       LabelIndex::Dexterity,   LabelIndex::Greed,             LabelIndex::Luck,
+  const int names[] = {LabelIndex::OfflineTime, LabelIndex::OfflineEfficiency,
+                       LabelIndex::Strength,    LabelIndex::Dexterity,
+                       LabelIndex::Greed,       LabelIndex::Luck,
                        LabelIndex::Discovery};
-  engine::Ref<Text>* bases[] = {&status.offlineTime, &status.offlineEfficiency, &status.forcaText,
-                                &status.destrezaText, &status.gananciaText,     &status.sorteText,
+  engine::Ref<Text>* bases[] = {&status.offlineTime,   &status.offlineEfficiency, &status.forcaText,
+                                &status.destrezaText,  &status.gananciaText,      &status.sorteText,
                                 &status.descobertaText};
-  engine::Ref<Text>* effective[] = {&status.offlineTimeReset, &status.offlineEfficiencyReset,
-                                    &status.forcaResetText,   &status.destrezaResetText,
-                                    &status.gananciaResetText, &status.sorteResetText,
+  engine::Ref<Text>* effective[] = {&status.offlineTimeReset,   &status.offlineEfficiencyReset, &status.forcaResetText,
+                                    &status.destrezaResetText,  &status.gananciaResetText,      &status.sorteResetText,
                                     &status.descobertaResetText};
   auto& look = panel.AddComponent<AffordableLook>();
   look.normal = kit::kButton;

@@ -11,7 +11,8 @@ bool BannerAds::ShownSetting() {
 }
 
 void BannerAds::SetShownSetting(bool shown) {
-  if (engine::World* world = engine::World::Current()) world->Tables().Put(kSettingsTable, kShownKey, shown ? "1" : "0");
+  if (engine::World* world = engine::World::Current())
+    world->Tables().Put(kSettingsTable, kShownKey, shown ? "1" : "0");
   if (BannerAds* banner = instance.Get()) banner->ApplySetting();
 }
 

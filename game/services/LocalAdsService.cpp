@@ -4,8 +4,8 @@
 #include "engine/scene/World.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/views/SceneKit.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ AdsService& AdsService::Platform() {
 void AdsService::SetPlatform(std::unique_ptr<AdsService> service) { platform() = std::move(service); }
 
 void LocalAdsService::Initialize(const std::string& applicationId) {
-  engine::log::Debug("ads: house banners for " + (applicationId.empty() ? std::string("(no application)") : applicationId));
+  engine::log::Debug("ads: house banners for " +
+                     (applicationId.empty() ? std::string("(no application)") : applicationId));
 }
 
 std::unique_ptr<BannerView> LocalAdsService::CreateBanner(const std::string& adUnitId, AdSize, AdPosition,

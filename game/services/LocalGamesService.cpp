@@ -56,8 +56,8 @@ LocalBoard LocalGamesService::ReadBoard(const engine::StoreTables& tables, const
   const auto best = row.is_object() ? row.find("best") : row.end();
   const auto when = row.is_object() ? row.find("when") : row.end();
   // nlohmann keeps a non-negative integer as unsigned: take it only when it fits.
-  const bool fits = best != row.end() && (best->is_number_integer() && !(best->is_number_unsigned() &&
-                                                                         best->get<uint64_t>() > INT64_MAX));
+  const bool fits = best != row.end() &&
+                    (best->is_number_integer() && !(best->is_number_unsigned() && best->get<uint64_t>() > INT64_MAX));
   if (!fits || when == row.end() || !when->is_string()) {
     engine::log::Warning("games service: unreadable leaderboard row " + boardId + ": " + text.substr(0, 200));
     return board;

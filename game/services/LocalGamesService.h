@@ -5,8 +5,8 @@
 // game: listings and exports of the save leave them out, and deleting the save keeps them,
 // as an online service would.
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/storage/StoreTables.h"

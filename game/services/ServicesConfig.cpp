@@ -45,7 +45,8 @@ ServicesConfig ServicesConfig::Parse(std::string_view text_) {
   const engine::json::Value& games = object(doc, "gamesService");
   c.gamesApplicationId = text(games, "applicationId", "gamesService");
   const engine::json::Value& boards = object(games, "leaderboards");
-  for (size_t i = 0; i < kBoardKeys.size(); ++i) c.boardIds[i] = text(boards, kBoardKeys[i], "gamesService.leaderboards");
+  for (size_t i = 0; i < kBoardKeys.size(); ++i)
+    c.boardIds[i] = text(boards, kBoardKeys[i], "gamesService.leaderboards");
   const engine::json::Value& ads = object(doc, "advertising");
   c.adsApplicationId = text(ads, "applicationId", "advertising");
   c.bannerUnitId = text(ads, "bannerUnit", "advertising");

@@ -134,7 +134,7 @@ void Backups::Clear(engine::World& world) { world.Tables().Clear(kTable); }
 std::string Backups::ListJson(engine::World& world) {
   ordered out = ordered::array();
   for (const Info& i : List(world))
-    out.push_back({{"n", i.n}, {"when", i.when}, {"gold", i.gold}, {"miningLvl", i.miningLvl},
-                   {"smithingLvl", i.smithingLvl}});
+    out.push_back(
+        {{"n", i.n}, {"when", i.when}, {"gold", i.gold}, {"miningLvl", i.miningLvl}, {"smithingLvl", i.smithingLvl}});
   return out.dump();
 }

@@ -23,8 +23,8 @@ void opened(const DefinicoesItens::Mapa& catalogue, int32_t before, int32_t now,
 }  // namespace
 
 std::string LevelUpWatch::Title(const std::string& skill, int32_t now) {
-  return label(skill == "mining" ? LabelIndex::LevelUpMining : LabelIndex::LevelUpSmithing) + " " + std::to_string(now) +
-         "!";
+  return label(skill == "mining" ? LabelIndex::LevelUpMining : LabelIndex::LevelUpSmithing) + " " +
+         std::to_string(now) + "!";
 }
 
 std::string LevelUpWatch::Opens(const std::string& skill, int32_t before, int32_t now) {

@@ -82,9 +82,7 @@ void Player::RemapRefs(const engine::CloneMap& map) {
 
 float Player::Now() const { return GetWorld().GetClocks().FrameTime(); }
 
-int32_t Player::RealSeconds() const {
-  return static_cast<int32_t>(std::trunc(GetWorld().GetClocks().RealTime()));
-}
+int32_t Player::RealSeconds() const { return static_cast<int32_t>(std::trunc(GetWorld().GetClocks().RealTime())); }
 
 void Player::StartGame() {
   if (gameStarted) return;
@@ -120,9 +118,11 @@ void Player::LoadOffline() {
   for (auto& o : activateOnStart)
     if (engine::SceneObject* part = o.Get()) part->SetActive(true);
   // Only time really credited is told: an action was stored and time went by.
-  if (stored && !left.empty() && stats.tempoTotalOffline > 0) PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
+  if (stored && !left.empty() && stats.tempoTotalOffline > 0)
+    PostOfflineResult(DefinicoesGerais::ultimaAtividadeOffline);
   if (stored && stats.clockWentBack)
-    if (UiTranslator* t = UiTranslator::translator.Get()) ControlInfField::Post(t->GetMessage(LabelIndex::ClockWentBack));
+    if (UiTranslator* t = UiTranslator::translator.Get())
+      ControlInfField::Post(t->GetMessage(LabelIndex::ClockWentBack));
   RefreshStatusPanel();
 }
 
@@ -173,7 +173,8 @@ void Player::RefiningEquipamento(const std::string& itemCode, int32_t melhoria) 
   iCode = itemCode;
   iMelhoria = melhoria;
   currentAction = PlayerStats::stats->oQueEstavaMinerando;
-  const float base = DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
+  const float base =
+      DefinicoesItens::equipamentos().at(iCode).GetTempoFabricacao() + 2.0f * static_cast<float>(iMelhoria);
   baseTimeAction = DefinicoesGerais::TempoDeAcao(base);
   StartTimer();
   ActionCaption::Started(ActionCaption::Kind::Refining, iCode, iMelhoria);
@@ -210,7 +211,7 @@ void Player::AutoSellToogle() {
 
 double Player::NextUpdateDue() const {
   if (!gameStarted) return startClicked ? 0 : kNotDue;  // the loading dots move every frame
-  if (smithing || forging || refining) return 0;         // the action's bar fills every frame
+  if (smithing || forging || refining) return 0;        // the action's bar fills every frame
   // The session's time counts whole seconds of real time.
   const engine::Clocks& clocks = GetWorld().GetClocks();
   const double real = clocks.RealTime();

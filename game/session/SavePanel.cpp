@@ -27,11 +27,16 @@ std::string label(int index) {
 
 int refusalLabel(SaveText::Refusal r) {
   switch (r) {
-    case SaveText::Refusal::Newer: return LabelIndex::ImportNewer;
-    case SaveText::Refusal::Damaged: return LabelIndex::ImportDamaged;
-    case SaveText::Refusal::TooLong: return LabelIndex::ImportTooLong;
-    case SaveText::Refusal::Empty: return LabelIndex::ImportEmpty;
-    default: return LabelIndex::ImportNotASave;
+    case SaveText::Refusal::Newer:
+      return LabelIndex::ImportNewer;
+    case SaveText::Refusal::Damaged:
+      return LabelIndex::ImportDamaged;
+    case SaveText::Refusal::TooLong:
+      return LabelIndex::ImportTooLong;
+    case SaveText::Refusal::Empty:
+      return LabelIndex::ImportEmpty;
+    default:
+      return LabelIndex::ImportNotASave;
   }
 }
 
@@ -111,13 +116,14 @@ void SavePanel::Restore(int n) {
   const auto list = Backups::List(*world);
   if (n < 1 || static_cast<size_t>(n) > list.size()) return;
   const Backups::Info& b = list[static_cast<size_t>(n) - 1];
-  ConfirmPanel::Ask(label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
-                    [world, n, line = status] {
-                      // A generation that cannot be restored says so where an import's refusal does.
-                      if (Backups::Restore(*world, n)) return;
-                      if (engine::TextBase* t = line.Get()) t->text = label(LabelIndex::ImportDamaged);
-                    },
-                    {}, label(LabelIndex::RestoreConfirm));
+  ConfirmPanel::Ask(
+      label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
+      [world, n, line = status] {
+        // A generation that cannot be restored says so where an import's refusal does.
+        if (Backups::Restore(*world, n)) return;
+        if (engine::TextBase* t = line.Get()) t->text = label(LabelIndex::ImportDamaged);
+      },
+      {}, label(LabelIndex::RestoreConfirm));
 }
 
 void SavePanel::Refresh() {

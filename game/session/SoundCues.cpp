@@ -23,7 +23,7 @@ bool SoundCues::Read(Counts& c) {
   const PlayerStats* s = PlayerStats::stats.Get();
   const Player* p = Player::instance.Get();
   if (!s || !p || !p->gameStarted) return false;
-  c = {s->totalMineriosMinerados, s->totalGold,         s->totalBarrasForjadas, s->totalEquipamentosForjados,
+  c = {s->totalMineriosMinerados,     s->totalGold, s->totalBarrasForjadas, s->totalEquipamentosForjados,
        s->totalEquipamentosRefinados, s->miningLvl, s->smithingLvl};
   return true;
 }

@@ -103,11 +103,13 @@ bool WelcomeBack::Fill(int32_t awaySeconds, bool withDeposits) {
              label(LabelIndex::WelcomeGold));
   if (engine::SceneObject* rows = depositRows.Get()) rows->SetShown(deposits);
 
-  if (p->gold > was.gold) line(label(LabelIndex::WelcomeGoldGained) + " " + DefinicoesGerais::FromatNumberToString(p->gold - was.gold));
+  if (p->gold > was.gold)
+    line(label(LabelIndex::WelcomeGoldGained) + " " + DefinicoesGerais::FromatNumberToString(p->gold - was.gold));
   if (p->miningLvl > was.miningLvl)
     line(label(LabelIndex::MiningLevel) + " " + std::to_string(was.miningLvl) + " → " + std::to_string(p->miningLvl));
   if (p->smithingLvl > was.smithingLvl)
-    line(label(LabelIndex::SmithingLevel) + " " + std::to_string(was.smithingLvl) + " → " + std::to_string(p->smithingLvl));
+    line(label(LabelIndex::SmithingLevel) + " " + std::to_string(was.smithingLvl) + " → " +
+         std::to_string(p->smithingLvl));
   const Player* player = Player::instance.Get();
   const bool stopped = player && player->resumed == ResumeResult::NoMaterials && withDeposits;
   if (stopped) line(label(LabelIndex::WelcomeStopped));

@@ -26,7 +26,7 @@ class WelcomeBack : public engine::Cloneable<WelcomeBack> {
   engine::Ref<engine::TextBase> details;  ///< the lines of what happened
   /// The deposits' last settlement (the mining screen hands it over); none: no deposits.
   std::function<const OfflineSettlement*()> depositSettlement;
-  engine::ObjectRef depositRows;          ///< the deposits' four rows, shown when they brought something
+  engine::ObjectRef depositRows;  ///< the deposits' four rows, shown when they brought something
 
   /// Remembers the game before a settlement.
   static void Before();

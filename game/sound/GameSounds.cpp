@@ -15,11 +15,11 @@ void Define(engine::World& world) {
   // Ten deposits tick in the same second: heard as one soft tick. Gold of an auto-sold
   // deposit comes every second too: a coin now and then says it well enough.
   static const Effect effects[] = {
-      {"click", 0.03},        {"tab", 0.03},          {"research", 0.1},      {"mine-tick", 0.45},
-      {"coin", 2.0},          {"smelt", 0.2},         {"forge", 0.2},         {"refine", 0.2},
-      {"level-mining", 0.5},  {"level-smithing", 0.5}, {"attribute", 0.05},   {"refused", 0.15},
-      {"welcome-back", 1.0},  {"lock-open", 0.1},     {"island-sink", 0.3},   {"sword", 0.05},
-      {"special", 0.1},       {"shield-block", 0.08}, {"hero-hit", 0.15},     {"monster-hit", 0.05},
+      {"click", 0.03},         {"tab", 0.03},           {"research", 0.1},    {"mine-tick", 0.45},
+      {"coin", 2.0},           {"smelt", 0.2},          {"forge", 0.2},       {"refine", 0.2},
+      {"level-mining", 0.5},   {"level-smithing", 0.5}, {"attribute", 0.05},  {"refused", 0.15},
+      {"welcome-back", 1.0},   {"lock-open", 0.1},      {"island-sink", 0.3}, {"sword", 0.05},
+      {"special", 0.1},        {"shield-block", 0.08},  {"hero-hit", 0.15},   {"monster-hit", 0.05},
       {"monster-death", 0.05}, {"bone-throw", 0.08},
   };
   for (const Effect& e : effects) audio.Define(e.name, SoundKind::Effect, e.minGap);

@@ -22,9 +22,7 @@ bool member(const engine::json::Value& row, const char* name, T& out) {
 
 }  // namespace
 
-engine::UtcTime IncomeHistory::MinuteOf(engine::UtcTime t) {
-  return std::chrono::floor<std::chrono::minutes>(t);
-}
+engine::UtcTime IncomeHistory::MinuteOf(engine::UtcTime t) { return std::chrono::floor<std::chrono::minutes>(t); }
 
 std::string IncomeHistory::KeyOf(const Entry& e) {
   // Keys sort as the moments do; a time away sorts after the minute it began in.
@@ -98,9 +96,8 @@ void IncomeHistory::Load(const engine::StoreTables& tables) {
     e.unsaved = false;
     entries_.push_back(e);
   }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return a.t != b.t ? a.t < b.t : !a.away && b.away;
-  });
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.t != b.t ? a.t < b.t : !a.away && b.away; });
   // Rows over the bound (a day of play), the oldest first, go.
   const size_t before = entries_.size();
   Bound();

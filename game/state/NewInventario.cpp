@@ -98,9 +98,8 @@ bool NewInventario::addItem(const std::string& nome, int64_t quantidade, const s
     addTo(barrasList, nome, quantidade,
           [&] { return Barras(nome, key, quantidade, DefinicoesItens::barras().at(key).level); });
   } else if (tipo == "Equipamento") {
-    addTo(equipamentoList, nome, quantidade, [&] {
-      return Equipamentos(nome, key, quantidade, DefinicoesItens::equipamentos().at(key).level, melhoria);
-    });
+    addTo(equipamentoList, nome, quantidade,
+          [&] { return Equipamentos(nome, key, quantidade, DefinicoesItens::equipamentos().at(key).level, melhoria); });
   }
   return true;
 }

@@ -22,8 +22,7 @@ class NewInventario {
   /// "Barra", "Equipamento", or "none" to find it from the maps). An entry that drops to
   /// zero or below is removed; a new entry takes its level (and, for equipment, grade
   /// melhoria) from catalogue code key. False only for "none" and a name held nowhere.
-  bool addItem(const std::string& nome, int64_t quantidade, const std::string& key, std::string tipo,
-               int32_t melhoria);
+  bool addItem(const std::string& nome, int64_t quantidade, const std::string& key, std::string tipo, int32_t melhoria);
   /// Count held under nome (ores, then bars, then equipment); 0 when none.
   int64_t qtdItem(const std::string& nome) const;
   /// Names for the inventory view: ores, then bars, then equipment, each group by level.

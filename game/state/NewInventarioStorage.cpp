@@ -21,11 +21,14 @@ std::string wrap(const SlotMap<R>& map) {
 template <class R>
 void unwrap(const std::string& key, const std::string& text, SlotMap<R>& map) {
   engine::json::Dropped dropped;
-  const bool read = SerializeObjects::ReadRecords<R>(text, dropped, [&map](R&& record) -> std::string {
-    std::string name = record.nome;
-    if (map.insert(name, std::move(record))) return "";
-    return "a second entry named \"" + name + "\"";
-  }, [&map](size_t n) { map.reserve(map.size() + n); });
+  const bool read = SerializeObjects::ReadRecords<R>(
+      text, dropped,
+      [&map](R&& record) -> std::string {
+        std::string name = record.nome;
+        if (map.insert(name, std::move(record))) return "";
+        return "a second entry named \"" + name + "\"";
+      },
+      [&map](size_t n) { map.reserve(map.size() + n); });
   if (!read)
     KeepAside(key, text);
   else if (!dropped.empty())

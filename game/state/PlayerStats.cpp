@@ -153,9 +153,12 @@ int32_t* PlayerStats::Atributo(std::string_view status) {
     int32_t PlayerStats::*field;
   };
   static constexpr Key keys[] = {
-      {"forca", &PlayerStats::forca},          {"destreza", &PlayerStats::destreza},
-      {"ganancia", &PlayerStats::ganancia},    {"sorte", &PlayerStats::sorte},
-      {"descoberta", &PlayerStats::descoberta}, {"offlineTime", &PlayerStats::offlineTime},
+      {"forca", &PlayerStats::forca},
+      {"destreza", &PlayerStats::destreza},
+      {"ganancia", &PlayerStats::ganancia},
+      {"sorte", &PlayerStats::sorte},
+      {"descoberta", &PlayerStats::descoberta},
+      {"offlineTime", &PlayerStats::offlineTime},
       {"offlineEfficiency", &PlayerStats::offlineEfficiency},
   };
   for (const Key& k : keys)

@@ -13,12 +13,13 @@ std::string PlayerStats::AddStatus(std::string_view status, bool /*x10: buying t
 PlayerStats::CompraResult PlayerStats::Comprar(std::string_view status) {
   const int32_t base = GetStatusBase(status);
   const uint64_t cost = DefinicoesGerais::GoldForPointUp(base);
-  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1)) return {Compra::AtCap, texts::Message(24)};
+  if (static_cast<int64_t>(GetPontos()) >= 100 * (static_cast<int64_t>(resets) + 1))
+    return {Compra::AtCap, texts::Message(24)};
   if (pontosGastar >= 1) {
     pontosGastar -= 1;
   } else if (gold < cost) {
-    return {Compra::ShortOfGold, texts::Message(22) + DefinicoesGerais::FormatNumber(cost - gold).first + texts::Message(23) +
-                                     std::to_string(static_cast<int64_t>(base) + 1)};
+    return {Compra::ShortOfGold, texts::Message(22) + DefinicoesGerais::FormatNumber(cost - gold).first +
+                                     texts::Message(23) + std::to_string(static_cast<int64_t>(base) + 1)};
   } else {
     gold -= cost;
   }

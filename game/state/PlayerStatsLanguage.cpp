@@ -15,7 +15,8 @@
 namespace {
 
 const AtributosItens* catalogued(const std::string& code) {
-  for (const DefinicoesItens::Mapa* map : {&DefinicoesItens::ores(), &DefinicoesItens::barras(), &DefinicoesItens::equipamentos()})
+  for (const DefinicoesItens::Mapa* map :
+       {&DefinicoesItens::ores(), &DefinicoesItens::barras(), &DefinicoesItens::equipamentos()})
     if (const AtributosItens* item = map->find(code)) return item;
   return nullptr;
 }

@@ -22,7 +22,8 @@ void PlayerStats::Load() {
   SaveLoad::Load();
   if (quantidadeDeActionSlots > kMaxActionSlots) {
     engine::log::Warning("quantidadeDeActionSlots " + std::to_string(quantidadeDeActionSlots) + " is more than " +
-                         std::to_string(kMaxActionSlots) + "; the game goes on with " + std::to_string(kMaxActionSlots));
+                         std::to_string(kMaxActionSlots) + "; the game goes on with " +
+                         std::to_string(kMaxActionSlots));
     KeepStoredRecordAside("its quantidadeDeActionSlots is more than a game can own");
     quantidadeDeActionSlots = kMaxActionSlots;
   }

@@ -24,7 +24,8 @@ std::string Base64(const std::string& bytes) {
   out.reserve((bytes.size() + 2) / 3 * 4);
   size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
-    const uint32_t v = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
+    const uint32_t v =
+        (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
     for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(v >> s) & 63];
   }
   if (i < bytes.size()) {
@@ -133,8 +134,8 @@ Checked Refuse(Refusal refusal, std::string why) {
 }  // namespace
 
 const std::vector<std::string>& Keys() {
-  static const std::vector<std::string> keys = {"jsonStats", "excluirPrefs", "ores", "barras", "equipamentos",
-                                                "actionStats"};
+  static const std::vector<std::string> keys = {"jsonStats", "excluirPrefs", "ores",
+                                                "barras",    "equipamentos", "actionStats"};
   return keys;
 }
 
@@ -156,14 +157,16 @@ Checked Check(std::string_view text) {
   if (text.size() > kMaxText) return Refuse(Refusal::TooLong, "This text is far too long to be a saved game.");
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
   while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r')) text.remove_prefix(1);
-  if (text.substr(0, kMarker.size()) != kMarker) return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
+  if (text.substr(0, kMarker.size()) != kMarker)
+    return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
   text.remove_prefix(kMarker.size());
   const size_t colon = text.find(':');
   int version = 0;
   if (colon == std::string_view::npos || colon == 0 ||
       std::from_chars(text.data(), text.data() + colon, version).ptr != text.data() + colon)
     return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
-  if (version > kVersion) return Refuse(Refusal::Newer, "This save comes from a newer version of Forjaria: update the game to load it.");
+  if (version > kVersion)
+    return Refuse(Refusal::Newer, "This save comes from a newer version of Forjaria: update the game to load it.");
   if (version < 1) return Refuse(Refusal::NotASave, "This text is not a saved game of Forjaria.");
   const auto packed = Unbase64(text.substr(colon + 1));
   if (!packed) return Refuse(Refusal::Damaged, "This saved game is damaged (it was cut or changed while copying).");
@@ -174,7 +177,8 @@ Checked Check(std::string_view text) {
   if (!object) return Refuse(Refusal::Damaged, "This saved game is damaged (its contents cannot be read).");
   // The library keeps the last of two; which one the player meant cannot be known.
   if (!repeated.empty())
-    return Refuse(Refusal::Damaged, "This saved game is damaged (the key " + FirstRepeated(repeated) + " is there twice).");
+    return Refuse(Refusal::Damaged,
+                  "This saved game is damaged (the key " + FirstRepeated(repeated) + " is there twice).");
 
   return CheckObject(*object);
 }
@@ -193,7 +197,8 @@ Checked CheckObject(const engine::json::Value& object) {
       c.entries.push_back({key, value.get<int64_t>()});
       continue;
     }
-    if (!value.is_string()) return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" is not a text).");
+    if (!value.is_string())
+      return Refuse(Refusal::Damaged, "This saved game is damaged (\"" + key + "\" is not a text).");
     const std::string& stored = value.get_ref<const std::string&>();
     if (!stored.empty()) {
       if (!ParseObject(stored, repeated))

@@ -15,8 +15,8 @@ struct Offer {
   std::string key;   ///< its catalogue code
   std::string tipo;  ///< "Minerio", "Barra" or "Equipamento"
   int32_t melhoria = 0;
-  int64_t sellable = 0;   ///< units that may be sold
-  uint64_t unitPrice = 0; ///< gold for one
+  int64_t sellable = 0;    ///< units that may be sold
+  uint64_t unitPrice = 0;  ///< gold for one
 };
 
 /// What the entry nome offers; nullopt when it is not held or nothing of it may be sold.

@@ -49,8 +49,8 @@ class SerializeObjects {
   /// added to dropped, so the caller can keep the text aside. False when text is not a
   /// list's text at all. reserve hears the number of records first.
   template <class R, class Take, class Reserve = void (*)(size_t)>
-  static bool ReadRecords(std::string_view text, engine::json::Dropped& dropped, Take take,
-                          Reserve reserve = [](size_t) {}) {
+  static bool ReadRecords(
+      std::string_view text, engine::json::Dropped& dropped, Take take, Reserve reserve = [](size_t) {}) {
     SerializeObjects wrapper;
     if (!engine::json::Overwrite(wrapper, text, &dropped)) return false;
     reserve(wrapper.jsonList.size());

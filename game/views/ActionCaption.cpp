@@ -29,7 +29,8 @@ std::string pieceName(const std::string& code, int32_t grade) {
 }
 
 const AtributosItens* made(ActionCaption::Kind kind, const std::string& code) {
-  return (kind == ActionCaption::Kind::Smithing ? DefinicoesItens::barras() : DefinicoesItens::equipamentos()).find(code);
+  return (kind == ActionCaption::Kind::Smithing ? DefinicoesItens::barras() : DefinicoesItens::equipamentos())
+      .find(code);
 }
 
 // The name of what an action makes, in the language in use.

@@ -10,7 +10,7 @@
 
 class AffordableLook : public engine::Cloneable<AffordableLook> {
  public:
-  std::vector<engine::ObjectRef> buttons;  ///< level-up buttons (tag: the attribute key)
+  std::vector<engine::ObjectRef> buttons;        ///< level-up buttons (tag: the attribute key)
   engine::Color normal{0.28f, 0.33f, 0.44f, 1};  ///< the buttons' own colour
   engine::Color dimmed{0.19f, 0.21f, 0.27f, 1};
 

@@ -14,8 +14,8 @@
 
 namespace attribute_buttons {
 
-inline constexpr std::array<const char*, 7> kSceneNames{"OfflineTime", "OfflineEfficiency", "Forca", "Destreza",
-                                                        "Ganancia", "Sorte", "Descoberta"};
+inline constexpr std::array<const char*, 7> kSceneNames{
+    "OfflineTime", "OfflineEfficiency", "Forca", "Destreza", "Ganancia", "Sorte", "Descoberta"};
 
 inline std::string Key(std::string_view sceneName) {
   std::string key(sceneName);

@@ -24,8 +24,10 @@ void BroadCastAdd::OnStart() {
     const engine::TextBase* level = levelObject ? levelObject->GetComponent<engine::TextBase>() : nullptr;
     const auto shown = level ? attribute_buttons::ShownLevel(*level) : std::nullopt;
     if (!shown) continue;
-    if (engine::Text* t = attribute_buttons::LabelIn(*made[0])) DefinicoesGerais::UpdateGoldForLevelUp(*t, *shown, false);
-    if (engine::Text* t = attribute_buttons::LabelIn(*made[1])) DefinicoesGerais::UpdateGoldForLevelUp(*t, *shown, true);
+    if (engine::Text* t = attribute_buttons::LabelIn(*made[0]))
+      DefinicoesGerais::UpdateGoldForLevelUp(*t, *shown, false);
+    if (engine::Text* t = attribute_buttons::LabelIn(*made[1]))
+      DefinicoesGerais::UpdateGoldForLevelUp(*t, *shown, true);
   }
 }
 

@@ -58,7 +58,8 @@ void ControlInfField::Redraw() {
 void ControlInfField::FollowLanguage() {
   const std::string now = languageNow();
   if (now == language_) return;
-  for (std::string* line : {&texto, &oldTexto, &evenOlderTexto, &evenEvenOlderTexto, &shown_[0], &shown_[1], &shown_[2], &shown_[3]})
+  for (std::string* line :
+       {&texto, &oldTexto, &evenOlderTexto, &evenEvenOlderTexto, &shown_[0], &shown_[1], &shown_[2], &shown_[3]})
     *line = l10n::Retranslate(*line, language_, now);
   language_ = now;
   // Only a label that shows something is redrawn: an untouched feed keeps its scene text.
@@ -69,9 +70,9 @@ double ControlInfField::NextUpdateDue() const {
   if (!algoImpresso) return kNotDue;
   // Each line goes 5 s after it came; with none left the flag drops on the next frame.
   double due = 0;
-  for (const auto& [when, line] : {std::pair{impressao, &texto}, std::pair{oldImpressao, &oldTexto},
-                                   std::pair{evenOlderImpressao, &evenOlderTexto},
-                                   std::pair{evenEvenOlderImpressao, &evenEvenOlderTexto}})
+  for (const auto& [when, line] :
+       {std::pair{impressao, &texto}, std::pair{oldImpressao, &oldTexto},
+        std::pair{evenOlderImpressao, &evenOlderTexto}, std::pair{evenEvenOlderImpressao, &evenEvenOlderTexto}})
     if (!line->empty()) due = due == 0 ? when + 5.0 : std::min(due, when + 5.0);
   return due;
 }

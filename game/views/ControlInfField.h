@@ -34,6 +34,6 @@ class ControlInfField : public engine::Cloneable<ControlInfField> {
  private:
   void Redraw();
   void FollowLanguage();
-  std::string shown_[4];   // what the label shows, oldest first (expired lines stay until a post)
-  std::string language_;   // the language the lines are written in
+  std::string shown_[4];  // what the label shows, oldest first (expired lines stay until a post)
+  std::string language_;  // the language the lines are written in
 };

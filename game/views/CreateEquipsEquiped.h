@@ -30,7 +30,7 @@ class CreateEquipsEquiped : public engine::Cloneable<CreateEquipsEquiped> {
 
   /// A copy of template under parent, named rec.nome, showing rec.
   static engine::SceneObject& InstantiateLogic(const engine::SceneObject& tmpl, const Equipamentos& rec,
-                                              engine::SceneObject& parent);
+                                               engine::SceneObject& parent);
   /// Equips rec; start means it is being restored, not taken from the inventory.
   void EquipItem(Equipamentos key, bool start);
 

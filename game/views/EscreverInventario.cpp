@@ -80,7 +80,8 @@ void EscreverInventario::Imprimir() {
     built_ = true;
   }
   bool wrote = false;
-  for (auto [t, column] : {std::pair{inventarioText.Get(), &textToPrint[0]}, std::pair{inventario2Text.Get(), &textToPrint[1]}})
+  for (auto [t, column] :
+       {std::pair{inventarioText.Get(), &textToPrint[0]}, std::pair{inventario2Text.Get(), &textToPrint[1]}})
     if (t && t->text != *column) {
       t->text = *column;
       wrote = true;

@@ -42,8 +42,7 @@ void HeaderSkillBars::Refresh() {
   number(miningNeedText.Get(), whole(DefinicoesGerais::ExpToLvl(stats->miningLvl)), "/");
   number(smithingNeedText.Get(), whole(DefinicoesGerais::ExpToLvl(stats->smithingLvl)), "/");
   if (engine::Image* bar = miningBar.Get()) bar->fillAmount = Progress(stats->GetMiningExp(), stats->miningLvl);
-  if (engine::Image* bar = smithingBar.Get())
-    bar->fillAmount = Progress(stats->GetSmithingExp(), stats->smithingLvl);
+  if (engine::Image* bar = smithingBar.Get()) bar->fillAmount = Progress(stats->GetSmithingExp(), stats->smithingLvl);
 }
 
 void HeaderSkillBars::RemapRefs(const engine::CloneMap& map) {

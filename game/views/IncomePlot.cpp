@@ -28,7 +28,8 @@ void IncomePlot::Build(float w) {
   engine::SceneObject& self = Object();
   engine::SceneObject& area = kit::Panel(self, "IncomePlotBars", {0, kTop, w, kBarsHeight}, kit::kPanelDark, 6);
   area.GetComponent<engine::Image>()->blocksPointer = false;
-  auto& scale = kit::Label(self, "IncomePlotScale", {w - 220, 0, 220, 24}, "", 15, kit::kTextDim, engine::HAlign::Right);
+  auto& scale =
+      kit::Label(self, "IncomePlotScale", {w - 220, 0, 220, 24}, "", 15, kit::kTextDim, engine::HAlign::Right);
   scale.wrap = false;
   scale_ = &scale;
   auto& empty = kit::Label(area, "IncomePlotEmpty", {8, 0, w - 16, kBarsHeight}, "", 16, kit::kTextDim);
@@ -65,7 +66,8 @@ void IncomePlot::Show(const IncomeHistory& history) {
     const auto& e = entries[i];
     // A time away is measured against the other times away: hours of it would flatten
     // every minute of play beside it.
-    const float g = static_cast<float>(static_cast<double>(e.gold) / static_cast<double>(e.away ? maxAwayGold : maxGold));
+    const float g =
+        static_cast<float>(static_cast<double>(e.gold) / static_cast<double>(e.away ? maxAwayGold : maxGold));
     const float x = static_cast<float>(static_cast<double>(e.xp) / static_cast<double>(e.away ? maxAwayXp : maxXp));
     shown_.push_back({g, x, e.away});
   }

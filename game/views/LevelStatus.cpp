@@ -8,11 +8,11 @@
 #include "game/l10n/MessagesTranslator.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/sound/GameSounds.h"
 #include "game/state/PlayerStats.h"
 #include "game/views/AttributeButtons.h"
 #include "game/views/ControlInfField.h"
 #include "game/views/StatusPanelControle.h"
-#include "game/sound/GameSounds.h"
 
 std::string LevelStatus::TwinName(const std::string& name) {
   if (name.find("X10") != std::string::npos) return name.substr(0, name.find('X'));

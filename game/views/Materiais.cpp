@@ -69,7 +69,8 @@ std::string SoldByDeposits(const std::vector<Material>& list) {
   if (sold.empty()) return "";
   const UiTranslator* t = UiTranslator::translator.Get();
   if (!t) return "";
-  return t->GetMessage(LabelIndex::SoldByDepositsStart) + " " + sold + " " + t->GetMessage(LabelIndex::SoldByDepositsEnd);
+  return t->GetMessage(LabelIndex::SoldByDepositsStart) + " " + sold + " " +
+         t->GetMessage(LabelIndex::SoldByDepositsEnd);
 }
 
 std::string Reply(const std::vector<Material>& list) {

@@ -27,8 +27,8 @@ inline constexpr engine::Color kButton{0.28f, 0.33f, 0.44f, 1};
 engine::SceneObject& Panel(engine::SceneObject& parent, std::string name, engine::Rect box, engine::Color color,
                            float radius = 12);
 /// A child label filling box; the text component is returned.
-engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Rect box, std::string text,
-                    float size = 24, engine::Color color = kText, engine::HAlign align = engine::HAlign::Center);
+engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Rect box, std::string text, float size = 24,
+                    engine::Color color = kText, engine::HAlign align = engine::HAlign::Center);
 /// A child button with a centred caption (the caption's object is named name + "Text").
 engine::Button& ButtonWithText(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
                                engine::Color color = kButton, float size = 26);

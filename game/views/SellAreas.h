@@ -22,7 +22,7 @@ void ShowEntryPicture(engine::Image& img, const std::string& tipo, const std::st
 
 class SellAreas : public engine::Cloneable<SellAreas> {
  public:
-  engine::Ref<EscreverInventario> view;  ///< writes the columns the areas follow
+  engine::Ref<EscreverInventario> view;    ///< writes the columns the areas follow
   engine::Ref<engine::VerticalList> list;  ///< the list the columns' row scrolls in
   std::function<void(const std::string&)> onPick;
   float margin = 100;  ///< pixels above and below the view whose lines keep their areas

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/rules/Messages.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/state/Selling.h"
 #include "game/views/ConfirmPanel.h"
 #include "game/views/ControlInfField.h"
@@ -66,7 +66,8 @@ bool SellPanel::Open(const std::string& nome) {
   }
   nome_ = nome;
   if (engine::Text* t = itemName.Get()) t->text = nome;
-  if (engine::Text* t = held.Get()) t->text = label(LabelIndex::SellHeld) + " " + gold(static_cast<uint64_t>(o->sellable));
+  if (engine::Text* t = held.Get())
+    t->text = label(LabelIndex::SellHeld) + " " + gold(static_cast<uint64_t>(o->sellable));
   if (engine::Text* t = each.Get())
     t->text = label(LabelIndex::SellEach) + " " + gold(o->unitPrice) + " " + label(LabelIndex::WelcomeGold);
   if (engine::Text* t = onePrice.Get()) t->text = "+" + gold(o->unitPrice);
@@ -76,9 +77,7 @@ bool SellPanel::Open(const std::string& nome) {
   return true;
 }
 
-void SellPanel::Close() {
-  Object().SetShown(false);
-}
+void SellPanel::Close() { Object().SetShown(false); }
 
 void SellPanel::SellOne() { Sell(1); }
 

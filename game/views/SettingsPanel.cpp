@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
-#include "game/views/SceneKit.h"
 #include "game/services/BannerAds.h"
 #include "game/services/GamesService.h"
 #include "game/services/KeptAside.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ void SettingsPanel::OnCreate() {
 }
 
 void SettingsPanel::RemapRefs(const engine::CloneMap& map) {
-  for (engine::ObjectRef* r : {&english, &portuguese, &bannerOn, &bannerOff, &signInHint, &signInFailed, &keptAsideNone, &keptAsideList}) r->Remap(map);
+  for (engine::ObjectRef* r :
+       {&english, &portuguese, &bannerOn, &bannerOff, &signInHint, &signInFailed, &keptAsideNone, &keptAsideList})
+    r->Remap(map);
   signedInAs.Remap(map);
   keptAside.Remap(map);
 }

@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/views/SceneKit.h"
 #include "game/sound/SoundSettings.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -63,5 +63,6 @@ void SoundSettingsPanel::Show() {
     if (engine::TextBase* t = effectsValue.Get()) t->text = percent(lastEffects_);
   }
   if (const int m = audio.Muted() ? 1 : 0; m != lastMute_) light(mute.Get(), (lastMute_ = m) == 1);
-  if (const int u = audio.MuteUnfocused() ? 1 : 0; u != lastUnfocused_) light(muteUnfocused.Get(), (lastUnfocused_ = u) == 1);
+  if (const int u = audio.MuteUnfocused() ? 1 : 0; u != lastUnfocused_)
+    light(muteUnfocused.Get(), (lastUnfocused_ = u) == 1);
 }

@@ -9,9 +9,9 @@
 
 class SoundSettingsPanel : public engine::Cloneable<SoundSettingsPanel> {
  public:
-  engine::Ref<engine::Slider> music, effects;            ///< "MusicVolumeSlider", "EffectsVolumeSlider"
+  engine::Ref<engine::Slider> music, effects;              ///< "MusicVolumeSlider", "EffectsVolumeSlider"
   engine::Ref<engine::TextBase> musicValue, effectsValue;  ///< "60%"
-  engine::ObjectRef mute, muteUnfocused;                 ///< "MuteToggle", "MuteUnfocusedToggle"
+  engine::ObjectRef mute, muteUnfocused;                   ///< "MuteToggle", "MuteUnfocusedToggle"
 
   void OnCreate() override;
   void OnShow() override { Show(); }

@@ -117,11 +117,12 @@ void StatusPanelControle::CheckResets() {
 }
 
 void StatusPanelControle::RemapRefs(const engine::CloneMap& map) {
-  for (Label* l : {&goldText, &levelText, &expText, &smithingLevelText, &smithingExpText, &pontosText, &forcaText,
-                   &destrezaText, &gananciaText, &sorteText, &descobertaText, &offlineTime, &offlineEfficiency,
-                   &forcaResetText, &destrezaResetText, &gananciaResetText, &sorteResetText, &descobertaResetText,
-                   &offlineTimeReset, &offlineEfficiencyReset, &pontosAGastar, &pontosAGastarText, &resetText,
-                   &timeOnLine})
+  for (Label* l : {&goldText,          &levelText,           &expText,           &smithingLevelText,
+                   &smithingExpText,   &pontosText,          &forcaText,         &destrezaText,
+                   &gananciaText,      &sorteText,           &descobertaText,    &offlineTime,
+                   &offlineEfficiency, &forcaResetText,      &destrezaResetText, &gananciaResetText,
+                   &sorteResetText,    &descobertaResetText, &offlineTimeReset,  &offlineEfficiencyReset,
+                   &pontosAGastar,     &pontosAGastarText,   &resetText,         &timeOnLine})
     l->Remap(map);
   resetBtn.Remap(map);
 }

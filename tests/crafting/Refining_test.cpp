@@ -87,7 +87,7 @@ TEST_F(SmithyFixture, PickingARowDescribesTheRefinementAndStartsIt) {
   EXPECT_EQ(TextOf(p, "RefinarLevel"), "6");  // the owned record's level (3 + 2), plus 1
   EXPECT_EQ(TextOf(p, "RefinarExp"), std::to_string(e23.exp * 3));
   EXPECT_EQ(TextOf(p, "RefinarGold"), std::to_string(2 * 3 * e23.gold));  // greed 10 doubles
-  EXPECT_EQ(TextOf(p, "RefinarTime"), "14.5s");                            // 5 + (4.5 + 6) - 1
+  EXPECT_EQ(TextOf(p, "RefinarTime"), "14.5s");                           // 5 + (4.5 + 6) - 1
   EXPECT_EQ(TextOf(p, "RefinarReq"), "Bronze Pickaxe +2\r\nBronze Pickaxe +2");
   EXPECT_EQ(TextOf(p, "RefinarDescriptPanelTempoText"), MessagesTranslator::instance->GetMessage(31));
   EXPECT_EQ(TextOf(world.Find("ActionPanel"), "CurrentActionText"), MessagesTranslator::instance->GetMessage(29));

@@ -114,7 +114,7 @@ TEST_F(SmithyFixture, SmithingRowsFollowTheLanguageWhenShownAgainButAnOpenPanelK
 
 TEST(DescriptionTime, GeneralFormCutToFiveCharacters) {
   const std::pair<float, const char*> cases[] = {{2.3333333f, "2.333"}, {12.5f, "12.5"}, {5.5f, "5.5"},
-                                                 {0.5f, "0.5"},        {150.0f, "150"},  {123.456f, "123.4"}};
+                                                 {0.5f, "0.5"},         {150.0f, "150"}, {123.456f, "123.4"}};
   for (const auto& [t, want] : cases) EXPECT_EQ(descricao::Tempo(t), want) << t;
 }
 

@@ -39,8 +39,8 @@ inline std::filesystem::path Folder(const std::string& name) {
 /// save.json in dir, for the driver's prefs-import: a bag holding copper ore only.
 inline void WriteCopperSave(const std::filesystem::path& dir, int64_t copper) {
   std::ofstream(dir / "save.json")
-      << R"({"ores": "{\"jsonList\":[\"{\\\"nome\\\":\\\"Copper\\\",\\\"key\\\":\\\"M0\\\",\\\"quantidade\\\":)" << copper
-      << R"(,\\\"level\\\":1}\"]}"})";
+      << R"({"ores": "{\"jsonList\":[\"{\\\"nome\\\":\\\"Copper\\\",\\\"key\\\":\\\"M0\\\",\\\"quantidade\\\":)"
+      << copper << R"(,\\\"level\\\":1}\"]}"})";
 }
 
 /// Starts the game headless in dir on store and the driver script dir/script, its log in
@@ -49,11 +49,10 @@ inline pid_t SpawnGame(const std::filesystem::path& dir, const std::filesystem::
                        const std::filesystem::path& out = "/dev/null") {
   const std::string exe = FORJARIA_EXE, storeArg = store.string(), scriptArg = (dir / script).string(),
                     logArg = (dir / "game.log").string(), outArg = out.string();
-  std::vector<char*> argv = {const_cast<char*>(exe.c_str()),     const_cast<char*>("--headless"),
-                             const_cast<char*>("--store"),       const_cast<char*>(storeArg.c_str()),
-                             const_cast<char*>("--script"),      const_cast<char*>(scriptArg.c_str()),
-                             const_cast<char*>("--log"),         const_cast<char*>(logArg.c_str()),
-                             nullptr};
+  std::vector<char*> argv = {
+      const_cast<char*>(exe.c_str()),      const_cast<char*>("--headless"),   const_cast<char*>("--store"),
+      const_cast<char*>(storeArg.c_str()), const_cast<char*>("--script"),     const_cast<char*>(scriptArg.c_str()),
+      const_cast<char*>("--log"),          const_cast<char*>(logArg.c_str()), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

@@ -1,8 +1,8 @@
 // The three data files shipped in assets/data: the ore names, the message table and the label
 // table. The catalogue, the translators and every composed text read them, so a broken file
 // breaks the game at start; these checks catch it at build time.
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -142,16 +142,14 @@ struct Joint {
   bool spaceAfter;   // a number or a name follows right after it
 };
 constexpr Joint kJoints[] = {
-    {4, false, true},   // offline summary heading, then the unit count
-    {5, false, true},   // then the item name
-    {6, false, true},
-    {7, false, true},
-    {8, false, true},   // opens the summary, then the heading
-    {9, true, true},    // after the item name, before the gold
-    {11, false, true},  // then the seconds away
-    {21, false, true},  // then the new level
-    {22, false, true},  // then the missing gold
-    {23, true, true},   // after the missing gold, before the level
+    {4, false, true},                                       // offline summary heading, then the unit count
+    {5, false, true},                                       // then the item name
+    {6, false, true},  {7, false, true}, {8, false, true},  // opens the summary, then the heading
+    {9, true, true},                                        // after the item name, before the gold
+    {11, false, true},                                      // then the seconds away
+    {21, false, true},                                      // then the new level
+    {22, false, true},                                      // then the missing gold
+    {23, true, true},                                       // after the missing gold, before the level
 };
 
 TEST(MessagesFile, ComposedTextsKeepTheirSpaces) {
@@ -192,7 +190,6 @@ TEST(LabelsFile, EveryEntryHasBothLanguagesAndNoOuterSpaces) {
       EXPECT_EQ(text, Trimmed(text)) << "label " << i << " " << lang;
     }
 }
-
 
 // The names count the table's entries, so a label appended to the file without a name (or a
 // name left without its entry) shows up here.

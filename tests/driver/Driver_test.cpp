@@ -94,12 +94,26 @@ TEST(Driver, BadLinesAreReportedWithTheirLine) {
 }
 
 TEST(Driver, OddArgumentsAreRefusedOrRunButNeverThrow) {
-  const char* commands[] = {"press", "release", "click", "scroll", "key", "key-down", "key-up", "advance",
-                            "frames", "wait-until", "pause", "resume", "blur", "focus", "scene", "tree",
-                            "text", "prefs", "prefs-import", "utc", "seed", "lang", "screenshot",
-                            "expect-text", "expect-pref", "expect-absent", "echo", "log-contains", "quit"};
-  const std::string odd[] = {"", "\"", "\"\"", "\\", "/", "//", "Demo/", "1e400", "-0", "0x10", "\"a\"b",
-                             "\xc3\xa7\xc3\xa3o \xe2\x9c\x93", std::string(5000, 'x'), "Demo/ClickButton 1", "0 0 0"};
+  const char* commands[] = {"press",        "release",       "click",  "scroll",       "key",        "key-down",
+                            "key-up",       "advance",       "frames", "wait-until",   "pause",      "resume",
+                            "blur",         "focus",         "scene",  "tree",         "text",       "prefs",
+                            "prefs-import", "utc",           "seed",   "lang",         "screenshot", "expect-text",
+                            "expect-pref",  "expect-absent", "echo",   "log-contains", "quit"};
+  const std::string odd[] = {"",
+                             "\"",
+                             "\"\"",
+                             "\\",
+                             "/",
+                             "//",
+                             "Demo/",
+                             "1e400",
+                             "-0",
+                             "0x10",
+                             "\"a\"b",
+                             "\xc3\xa7\xc3\xa3o \xe2\x9c\x93",
+                             std::string(5000, 'x'),
+                             "Demo/ClickButton 1",
+                             "0 0 0"};
   for (const char* command : commands)
     for (const std::string& arg : odd) {
       Session r;

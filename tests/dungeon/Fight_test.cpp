@@ -13,9 +13,9 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
 #include "game/dungeon/CombateStats.h"
 #include "game/dungeon/ControleMob.h"
@@ -209,8 +209,9 @@ TEST_F(Fight, TextsFollowTheLanguageThePlayerChose) {
     const char* back;
     const char* kills;
   };
-  for (const Case& c : {Case{"en", "pt_br", "Voltar à forja", "Abates: 0"}, Case{"pt_BR", "en", "Back to the forge", "Kills: 0"},
-                        Case{"pt_BR", nullptr, "Voltar à forja", "Abates: 0"}}) {
+  for (const Case& c :
+       {Case{"en", "pt_br", "Voltar à forja", "Abates: 0"}, Case{"pt_BR", "en", "Back to the forge", "Kills: 0"},
+        Case{"pt_BR", nullptr, "Voltar à forja", "Abates: 0"}}) {
     engine::World w;
     engine::SetSystemLanguageOverride(c.device);
     RegisterGameScenes(w);

@@ -17,8 +17,8 @@ TEST(SceneSwitch, TheControlsNameChoosesTheScene) {
     const char* control;
     const char* loaded;  // "" when nothing happens
   };
-  for (const Case& c : {Case{"ExploreMain", "Dungeon"}, Case{"Explore", "Dungeon"}, Case{"Main", "MainSceneAtualizacao"},
-                        Case{"Voltar", ""}}) {
+  for (const Case& c : {Case{"ExploreMain", "Dungeon"}, Case{"Explore", "Dungeon"},
+                        Case{"Main", "MainSceneAtualizacao"}, Case{"Voltar", ""}}) {
     engine::World w;
     for (const char* scene : {"Start", "Dungeon", "MainSceneAtualizacao"})
       w.RegisterScene(scene, [](engine::World&, engine::SceneObject& root) { root.CreateChild("Marker"); });
@@ -76,13 +76,39 @@ TEST_F(GameScenes, DungeonKeysFireRaiseAndLeave) {
 
 TEST(ShippedArt, EveryMapAndDungeonPictureIsThere) {
   engine::SetAssetsDir(FORJARIA_ASSETS_DIR);
-  for (const char* path :
-       {"Map/island_grass", "Map/island_sand", "Map/island_water", "Map/base", "Map/lock", "Map/tree", "Map/rock",
-        "Map/arrow_up", "Map/arrow_down", "Map/arrow_left", "Map/arrow_right", "Dungeon/hero_idle0",
-        "Dungeon/hero_idle1", "Dungeon/hero_walk0", "Dungeon/hero_walk1", "Dungeon/hero_walk2", "Dungeon/hero_walk3",
-        "Dungeon/sword", "Dungeon/sword_swing0", "Dungeon/sword_swing1", "Dungeon/sword_swing2", "Dungeon/shield",
-        "Dungeon/buckler", "Dungeon/monster0", "Dungeon/monster1", "Dungeon/special", "Dungeon/bone",
-        "Dungeon/bg_far", "Dungeon/bg_near", "Dungeon/floor", "Dungeon/moon", "Dungeon/icon_special", "Dungeon/marker"})
+  for (const char* path : {"Map/island_grass",
+                           "Map/island_sand",
+                           "Map/island_water",
+                           "Map/base",
+                           "Map/lock",
+                           "Map/tree",
+                           "Map/rock",
+                           "Map/arrow_up",
+                           "Map/arrow_down",
+                           "Map/arrow_left",
+                           "Map/arrow_right",
+                           "Dungeon/hero_idle0",
+                           "Dungeon/hero_idle1",
+                           "Dungeon/hero_walk0",
+                           "Dungeon/hero_walk1",
+                           "Dungeon/hero_walk2",
+                           "Dungeon/hero_walk3",
+                           "Dungeon/sword",
+                           "Dungeon/sword_swing0",
+                           "Dungeon/sword_swing1",
+                           "Dungeon/sword_swing2",
+                           "Dungeon/shield",
+                           "Dungeon/buckler",
+                           "Dungeon/monster0",
+                           "Dungeon/monster1",
+                           "Dungeon/special",
+                           "Dungeon/bone",
+                           "Dungeon/bg_far",
+                           "Dungeon/bg_near",
+                           "Dungeon/floor",
+                           "Dungeon/moon",
+                           "Dungeon/icon_special",
+                           "Dungeon/marker"})
     EXPECT_NE(engine::LoadPicture(path), nullptr) << path;
 }
 

@@ -30,7 +30,8 @@ struct Hero {
     anim->clips = {AnimationClip{"idle", {Frame("idle0"), Frame("idle1")}, 2, true},
                    AnimationClip{"walk", {Frame("walk0"), Frame("walk1"), Frame("walk2"), Frame("walk3")}, 8, true},
                    AnimationClip{"swing", {Frame("swing0"), Frame("swing1")}, 10, false}};
-    anim->rules = {AnimationRule{"swing", "Especial", When::Trigger, 0}, AnimationRule{"walk", "Speed", When::Greater, 0.01f}};
+    anim->rules = {AnimationRule{"swing", "Especial", When::Trigger, 0},
+                   AnimationRule{"walk", "Speed", When::Greater, 0.01f}};
     anim->OnClipEnd([this](const std::string& clip) { ended.push_back(clip); });
   }
   std::string Shown() const { return sprite->picture ? sprite->picture->path : ""; }

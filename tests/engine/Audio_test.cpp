@@ -32,9 +32,9 @@ struct AudioTest : ::testing::Test {
   }
   // A folder with a file for each name given.
   std::filesystem::path Folder(const Names& names) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("forjaria-audio-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("forjaria-audio-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const auto& n : names) std::ofstream(dir / (n + ".wav")) << "RIFF";

@@ -40,9 +40,9 @@ TEST(Joystick, DragFromTheBaseGivesValuesInTheUnitRange) {
     float h, v;
   };
   const Case cases[] = {
-      {{140, 780}, -0.5f, 0},   // half left
-      {{180, 700}, 0, 1},       // up (screen y down)
-      {{400, 780}, 1, 0},       // beyond the radius: clamped
+      {{140, 780}, -0.5f, 0},                 // half left
+      {{180, 700}, 0, 1},                     // up (screen y down)
+      {{400, 780}, 1, 0},                     // beyond the radius: clamped
       {{280, 880}, 0.7071068f, -0.7071068f},  // diagonal beyond: kept in the circle
   };
   for (const Case& c : cases) {
@@ -67,8 +67,11 @@ TEST(Joystick, ArrowKeysAndWasdDriveIt) {
     float h, v;
   };
   const Case cases[] = {
-      {{Key::Left}, -1, 0},       {{Key::D}, 1, 0},    {{Key::W}, 0, 1},
-      {{Key::Down}, 0, -1},       {{Key::Left, Key::Right}, 0, 0},
+      {{Key::Left}, -1, 0},
+      {{Key::D}, 1, 0},
+      {{Key::W}, 0, 1},
+      {{Key::Down}, 0, -1},
+      {{Key::Left, Key::Right}, 0, 0},
       {{Key::A, Key::Up}, -0.7071068f, 0.7071068f},
   };
   for (const Case& c : cases) {

@@ -37,8 +37,16 @@ TEST(Layout, AnchorsPlaceBoxesInTheirParent) {
   const Case cases[] = {
       {"box", [](UiRect& r) { r.SetBox(10, 20, 100, 50); }, {110, 220, 100, 50}},
       {"fill", [](UiRect& r) { r.Fill(5); }, {105, 205, 190, 90}},
-      {"centred top", [](UiRect& r) { r.SetAnchored({0.5f, 0}, {0.5f, 0}, {0, 10}, {60, 20}); }, {170, 210, 60, 20}},
-      {"bottom right", [](UiRect& r) { r.SetAnchored({1, 1}, {1, 1}, {0, 0}, {30, 30}); }, {270, 270, 30, 30}},
+      {"centred top",
+       [](UiRect& r) {
+         r.SetAnchored({0.5f, 0}, {0.5f, 0}, {0, 10}, {60, 20});
+       },
+       {170, 210, 60, 20}},
+      {"bottom right",
+       [](UiRect& r) {
+         r.SetAnchored({1, 1}, {1, 1}, {0, 0}, {30, 30});
+       },
+       {270, 270, 30, 30}},
       {"row", [](UiRect& r) { r.SetRow(40, 25, 10, 20); }, {110, 240, 170, 25}},
   };
   for (const Case& c : cases) {

@@ -199,7 +199,7 @@ TEST(Physics, RemovingBothObjectsInsideTheirContactHookIsSafe) {
   EXPECT_FALSE(ra);
   EXPECT_FALSE(rb);
   EXPECT_EQ(ha.collisions, 1);
-  EXPECT_EQ(hb.collisions, 1);  // still there until the end of the frame
+  EXPECT_EQ(hb.collisions, 1);                            // still there until the end of the frame
   EXPECT_EQ(engine::PhysicsWorld::Of(w).BodyCount(), 0);  // their bodies left with them
   w.Advance(0.5);
 }

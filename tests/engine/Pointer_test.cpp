@@ -17,10 +17,8 @@ struct Gesture {
 };
 
 constexpr Gesture kGestures[] = {
-    {"press and release over it", true, true, true, true, 1},
-    {"released outside", true, false, true, true, 0},
-    {"release with no press", false, true, true, true, 0},
-    {"not interactable", true, true, false, true, 0},
+    {"press and release over it", true, true, true, true, 1}, {"released outside", true, false, true, true, 0},
+    {"release with no press", false, true, true, true, 0},    {"not interactable", true, true, false, true, 0},
     {"component disabled", true, true, true, false, 0},
 };
 

@@ -39,8 +39,8 @@ TEST(Random, ASeedGivesTheSameIntegersEverywhere) {
   struct Case {
     int32_t a, b, expected;
   };
-  const Case cases[] = {{0, 100, 75},  {-3, 3, 0}, {0, 7, 5}, {INT32_MIN, INT32_MAX, -1562196929},
-                        {5, 6, 5},     {0, 1000000007, 94068312}};
+  const Case cases[] = {
+      {0, 100, 75}, {-3, 3, 0}, {0, 7, 5}, {INT32_MIN, INT32_MAX, -1562196929}, {5, 6, 5}, {0, 1000000007, 94068312}};
   engine::Random r;
   r.Seed(42);
   for (const Case& c : cases) EXPECT_EQ(r.Range(c.a, c.b), c.expected) << c.a << ".." << c.b;

@@ -31,9 +31,8 @@ TEST(Refs, EmptyAndSceneReplacement) {
   EXPECT_FALSE(engine::ObjectRef());
   EXPECT_FALSE(engine::Ref<Part>());
   EXPECT_FALSE(engine::Ref<Part>(nullptr));
-  world.RegisterScene("S", [](engine::World&, engine::SceneObject& root) {
-    root.CreateChild("A").AddComponent<Part>();
-  });
+  world.RegisterScene("S",
+                      [](engine::World&, engine::SceneObject& root) { root.CreateChild("A").AddComponent<Part>(); });
   world.LoadSceneNow("S");
   engine::ObjectRef a = world.Find("A");
   engine::Ref<Part> part = a->GetComponent<Part>();

@@ -36,9 +36,7 @@ class Runner : public engine::Cloneable<Runner> {
   }
 };
 
-Runner& AddRunner(engine::World& world) {
-  return world.CreateObject("Runner").AddComponent<Runner>();
-}
+Runner& AddRunner(engine::World& world) { return world.CreateObject("Runner").AddComponent<Runner>(); }
 
 TEST(Routine, WakesOnTheFirstFrameThatReachesItsTime) {
   // Steps whose sums land a little below or above the exact time alike.
@@ -47,7 +45,8 @@ TEST(Routine, WakesOnTheFirstFrameThatReachesItsTime) {
     uint64_t wokeAt = 0;
     bool gone = false;
     auto& r = AddRunner(world);
-    r.StartRoutine(WaitThen(15, [&] { wokeAt = world.GetClocks().FrameCount(); }, &gone));
+    r.StartRoutine(WaitThen(
+        15, [&] { wokeAt = world.GetClocks().FrameCount(); }, &gone));
     for (int i = 0; i < 2000 && !wokeAt; ++i) world.Step(dt);
     EXPECT_EQ(wokeAt, static_cast<uint64_t>(std::ceil(15 / dt - 1e-6))) << "dt " << dt;
     EXPECT_TRUE(gone);
@@ -59,7 +58,10 @@ TEST(Routine, NeverGoesOnInTheFrameItStartedWaitingIn) {
   int woke = 0;
   bool gone = false;
   auto& r = AddRunner(world);
-  r.onFirstUpdate = [&](Runner& self) { self.StartRoutine(WaitThen(0, [&] { ++woke; }, &gone)); };
+  r.onFirstUpdate = [&](Runner& self) {
+    self.StartRoutine(WaitThen(
+        0, [&] { ++woke; }, &gone));
+  };
   world.Step(1.0);
   EXPECT_EQ(woke, 0);
   world.Step(1.0 / 60);
@@ -70,7 +72,8 @@ TEST(Routine, EndsWhenItsComponentIsDestroyed) {
   engine::World world;
   bool woke = false, gone = false;
   auto& r = AddRunner(world);
-  r.StartRoutine(WaitThen(1, [&] { woke = true; }, &gone));
+  r.StartRoutine(WaitThen(
+      1, [&] { woke = true; }, &gone));
   world.Step(0.5);
   world.Destroy(r.Object());
   world.Step(0.25);
@@ -83,7 +86,8 @@ TEST(Routine, KeepsWaitingWhileHiddenAndPausesWhileInactive) {
   engine::World world;
   bool woke = false, gone = false;
   auto& r = AddRunner(world);
-  r.StartRoutine(WaitThen(1, [&] { woke = true; }, &gone));
+  r.StartRoutine(WaitThen(
+      1, [&] { woke = true; }, &gone));
   r.Object().SetActive(false);
   world.Step(2);
   EXPECT_FALSE(woke);
@@ -92,7 +96,8 @@ TEST(Routine, KeepsWaitingWhileHiddenAndPausesWhileInactive) {
   EXPECT_TRUE(woke);
 
   woke = false;
-  r.StartRoutine(WaitThen(1, [&] { woke = true; }, &gone));
+  r.StartRoutine(WaitThen(
+      1, [&] { woke = true; }, &gone));
   r.Object().SetShown(false);
   world.Step(0.6);
   world.Step(0.6);
@@ -103,7 +108,9 @@ engine::Routine Chain(Runner& self, int& steps, bool& gone) {
   co_await engine::WaitSeconds{1};
   ++steps;
   // Many new routines at once, so that the list they live in must grow.
-  for (int i = 0; i < 16; ++i) self.StartRoutine(WaitThen(1, [&steps] { ++steps; }, &gone));
+  for (int i = 0; i < 16; ++i)
+    self.StartRoutine(WaitThen(
+        1, [&steps] { ++steps; }, &gone));
   co_await engine::WaitSeconds{1};
   ++steps;
 }
@@ -132,7 +139,8 @@ TEST(Routine, StoppingAllFromInsideOneEndsThemAll) {
   bool afterStop = false, otherWoke = false, gone = false;
   auto& r = AddRunner(world);
   r.StartRoutine(StopAll(r, afterStop));
-  r.StartRoutine(WaitThen(1.5, [&] { otherWoke = true; }, &gone));
+  r.StartRoutine(WaitThen(
+      1.5, [&] { otherWoke = true; }, &gone));
   world.Step(1);
   EXPECT_TRUE(gone);
   world.Step(5);

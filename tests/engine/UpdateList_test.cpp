@@ -30,8 +30,7 @@ TEST(UpdateList, FollowsEveryChangeOfTheTree) {
     bool updated;
   };
   const Case cases[] = {
-      {"component added to a known object",
-       [](engine::World&, engine::SceneObject&, engine::SceneObject&) {}, true},
+      {"component added to a known object", [](engine::World&, engine::SceneObject&, engine::SceneObject&) {}, true},
       {"its object moved under an inactive parent",
        [](engine::World&, engine::SceneObject& a, engine::SceneObject& b) {
          b.SetActive(false);

@@ -48,7 +48,8 @@ bool Same(const Value& a, const Value& b) {
 }
 
 // Every member of in is in out with the same value (skip: members a rule may change).
-void ExpectMembers(const std::string& where, const Value& in, const Value& out, const std::set<std::string>& skip = {}) {
+void ExpectMembers(const std::string& where, const Value& in, const Value& out,
+                   const std::set<std::string>& skip = {}) {
   if (!in.is_object() || !out.is_object()) Finding(where + ": not an object, yet not kept aside");
   for (auto it = in.begin(); it != in.end(); ++it) {
     if (skip.count(it.key())) continue;
@@ -70,7 +71,8 @@ void ExpectWholeRecord(const std::string& stored, const std::string& saved) {
   // this build's: the rules' own change, not a loss.
   std::set<std::string> skip;
   const auto marker = in.is_object() ? in.find("lastUpdate") : in.end();
-  if (marker == in.end() || *marker != PlayerStats::stats->GetThisUpdate()) skip = {"oQueEstavaMinerando", "lastUpdate"};
+  if (marker == in.end() || *marker != PlayerStats::stats->GetThisUpdate())
+    skip = {"oQueEstavaMinerando", "lastUpdate"};
   ExpectMembers("jsonStats", in, ParseOrDie("saved jsonStats", saved), skip);
 }
 
@@ -91,8 +93,7 @@ void ExpectWholeList(const std::string& key, const std::string& stored, const st
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string where = key + ".jsonList[" + std::to_string(i) + "]";
     if (!items[i].is_string()) Finding(where + ": not a text, yet not kept aside");
-    ExpectMembers(where, ParseOrDie(where, items[i].get<std::string>()),
-                  ParseOrDie(where, back[i].get<std::string>()));
+    ExpectMembers(where, ParseOrDie(where, items[i].get<std::string>()), ParseOrDie(where, back[i].get<std::string>()));
   }
 }
 
@@ -138,7 +139,7 @@ void PressStart(engine::World& world) {
 // Each screen shown for a moment, so that what builds its rows from the restored game runs
 // (the refining rows' level arithmetic among them).
 void ShowEachScreen(engine::World& world) {
-  const char* const holders[] = {"SmithingHolder", "ForgingHolder", "RefiningHolder", "StatusHolder",
+  const char* const holders[] = {"SmithingHolder",  "ForgingHolder",   "RefiningHolder",   "StatusHolder",
                                  "EquipmentHolder", "InventoryHolder", "StatisticsHolder", "MiningHolder"};
   for (const char* name : holders) {
     for (const char* other : holders)

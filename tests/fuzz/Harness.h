@@ -12,9 +12,7 @@
 namespace fuzz {
 
 /// The input as text.
-inline std::string_view Text(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 /// Fills a store as fill does, then (1) restores the player record and the inventory from
 /// it and checks that each stored key was restored whole or kept aside, and (2) plays a

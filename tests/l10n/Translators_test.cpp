@@ -114,7 +114,7 @@ TEST_F(Tables, ReLabellingSetsTheBoundLabelsWithinTheTable) {
   labels->SetLanguage("pt_br");
   EXPECT_EQ(bound[0]->text, "Iniciar");
   EXPECT_EQ(bound[1]->text, "error loading translation");  // empty pt_br text
-  EXPECT_EQ(bound[2]->text, "scene 2");                     // position 3: past the table
+  EXPECT_EQ(bound[2]->text, "scene 2");                    // position 3: past the table
   EXPECT_EQ(bound[4]->text, "scene 4");
   labels->SetLanguage("fr");
   EXPECT_EQ(bound[0]->text, "Start");

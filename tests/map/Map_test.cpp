@@ -194,7 +194,6 @@ TEST_F(MapStats, LabelShowsTheMaximumIslandsWhenItStarts) {
   EXPECT_EQ(label.text, "7") << "written once";
 }
 
-
 TEST(Map, ATapPansOneCellAndAShortHoldFinishesTheCell) {
   struct Case {
     const char* name;

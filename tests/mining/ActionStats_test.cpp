@@ -1,9 +1,9 @@
 // The stored shape of the deposit list under "actionStats".
 
+#include "game/mining/ActionStats.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
-#include "game/mining/ActionStats.h"
 #include "tests/support/GameFixture.h"
 
 class StoredDeposits : public GameFixture {
@@ -30,10 +30,11 @@ TEST_F(StoredDeposits, AnEmptyListIsAnEmptyArray) {
 }
 
 TEST_F(StoredDeposits, StoredRecordsComeBackInOrderAfterThoseHeld) {
-  store().SetString("actionStats",
-                    R"({"jsonList":["{\"uniqueCode\":\"b\",\"oreKey\":\"M1\",\"nome\":\"Iron\",\"quantidade\":9223372036854775807,)"
-                    R"(\"dificuldade\":0.1,\"modificadorXP\":2.5,\"instanciado\":true,\"ops\":3,\"gps\":0,\"eps\":-1,)"
-                    R"(\"autosell\":false,\"later\":1}","{\"uniqueCode\":\"c\",\"oreKey\":\"M0\"}"]})");
+  store().SetString(
+      "actionStats",
+      R"({"jsonList":["{\"uniqueCode\":\"b\",\"oreKey\":\"M1\",\"nome\":\"Iron\",\"quantidade\":9223372036854775807,)"
+      R"(\"dificuldade\":0.1,\"modificadorXP\":2.5,\"instanciado\":true,\"ops\":3,\"gps\":0,\"eps\":-1,)"
+      R"(\"autosell\":false,\"later\":1}","{\"uniqueCode\":\"c\",\"oreKey\":\"M0\"}"]})");
   ActionStats list;
   list.actionsDisponiveis.emplace_back("a", "M0", "Copper", 1, 1, 1);
   list.Load();
@@ -48,7 +49,8 @@ TEST_F(StoredDeposits, StoredRecordsComeBackInOrderAfterThoseHeld) {
   EXPECT_EQ(b.GetOGEA(), (Producao<int64_t>{3, 0, -1}));
   // Members an older build did not write keep a plain deposit's values.
   const IndividualActionStats& c = list.actionsDisponiveis[2];
-  EXPECT_EQ((std::tuple{c.quantidade, c.dificuldade, c.modificadorXP, c.instanciado}), (std::tuple{0, 1.0f, 1.0f, false}));
+  EXPECT_EQ((std::tuple{c.quantidade, c.dificuldade, c.modificadorXP, c.instanciado}),
+            (std::tuple{0, 1.0f, 1.0f, false}));
   // Written back, the list reads the same.
   list.Save();
   ActionStats again;

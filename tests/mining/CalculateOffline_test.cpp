@@ -51,10 +51,9 @@ TEST_F(Offline, WorkedExamples) {
 
 TEST_F(Offline, SellingDepositsPayGoldAndDepositsOfOneOreShareTheirTotals) {
   stats().offlineEfficiency = 11;  // f = 0.1 on copper
-  std::vector<IndividualActionStats> records{Rec("Copper", "M0", 1000, 100, 50, 30, false),
-                                             Rec("Copper", "M0", 1000, 100, 50, 30, true),
-                                             Rec("Iron", "M1", 1000, 100, 50, 30, false),
-                                             IndividualActionStats("never", "M0", "Copper", 100, 1, 1)};
+  std::vector<IndividualActionStats> records{
+      Rec("Copper", "M0", 1000, 100, 50, 30, false), Rec("Copper", "M0", 1000, 100, 50, 30, true),
+      Rec("Iron", "M1", 1000, 100, 50, 30, false), IndividualActionStats("never", "M0", "Copper", 100, 1, 1)};
   // Iron is level 30: f = 0.01 there.
   const OfflineSettlement s = CalculateOffline(records, stats(), 100);
   ASSERT_EQ(s.porOre.size(), 2u);

@@ -4,11 +4,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/views/SceneKit.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/views/ControlInfField.h"
+#include "game/views/SceneKit.h"
 #include "tests/mining/MiningFixture.h"
 
 class FirstLoop : public MiningFixture {

@@ -124,9 +124,8 @@ TEST_F(Slots, BuyingWithExactlyThePriceAddsAResearchSlotAndTheNextPrice) {
 }
 
 TEST_F(Slots, SlotPricesGrowTenfoldInSinglePrecision) {
-  const std::pair<int32_t, int64_t> prices[] = {{1, 100},          {2, 1000},        {3, 10000},
-                                                {4, 100000},       {5, 1000000},     {9, 10000000000},
-                                                {10, 99999997952}};
+  const std::pair<int32_t, int64_t> prices[] = {{1, 100},     {2, 1000},        {3, 10000},       {4, 100000},
+                                                {5, 1000000}, {9, 10000000000}, {10, 99999997952}};
   for (auto [slots, price] : prices) EXPECT_EQ(ManageActionBoxesBuy::PriceFor(slots), price) << slots;
 }
 

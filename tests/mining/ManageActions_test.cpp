@@ -85,7 +85,8 @@ TEST_F(Worker, RatesKeepTheirFloorsAndTheOneSecondActionTime) {
   };
   // forca 100 at difficulty 1: 12 ore a step worth 72 gold; destreza 100 makes the action
   // 0.5 s, taken as 1 s; destreza 5 makes it 4.5 s.
-  const Case cases[] = {{10, 5, 40, 1, 1, 1}, {100, 100, 40, 12, 72, 1}, {100, 100, 7, 7, 72, 1}, {100, 5, 40, 2, 16, 1}};
+  const Case cases[] = {
+      {10, 5, 40, 1, 1, 1}, {100, 100, 40, 12, 72, 1}, {100, 100, 7, 7, 72, 1}, {100, 5, 40, 2, 16, 1}};
   ManageActions& w = StartOne(40);
   for (const Case& c : cases) {
     stats().forca = c.forca;

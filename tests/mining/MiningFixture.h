@@ -53,9 +53,12 @@ class MiningFixture : public SessionFixture {
       for (size_t j = 0; j < box->ChildCount(); ++j) {
         engine::SceneObject* c = box->Child(j);
         if (c->PendingDestroy()) continue;
-        if (c->GetComponent<ManageActions>()) kind = "deposit";
-        else if (c->Name() == "ResearchBox") kind = "research";
-        else if (c->Name() == "BuyBox") kind = "buy";
+        if (c->GetComponent<ManageActions>())
+          kind = "deposit";
+        else if (c->Name() == "ResearchBox")
+          kind = "research";
+        else if (c->Name() == "BuyBox")
+          kind = "buy";
       }
       out.push_back(kind);
     }

@@ -16,11 +16,12 @@ class OfflinePanel : public MiningFixture {
 };
 
 TEST_F(OfflinePanel, ShowsWhatEveryOreBroughtTogether) {
-  store().SetString("actionStats", ActionStats::ToStoredText({Published("a", "M0", "Copper", false),
-                                                              Published("b", "M1", "Iron", true)}));
+  store().SetString("actionStats", ActionStats::ToStoredText(
+                                       {Published("a", "M0", "Copper", false), Published("b", "M1", "Iron", true)}));
   // An hour ago, with 10 points of offline time (3000 s) and efficiency 11.
-  store().SetString("jsonStats",
-                    R"({"offlineTime":10,"offlineEfficiency":11,"whenGotOfflineString":"2026-03-01T11:00:00Z","lastUpdate":"20"})");
+  store().SetString(
+      "jsonStats",
+      R"({"offlineTime":10,"offlineEfficiency":11,"whenGotOfflineString":"2026-03-01T11:00:00Z","lastUpdate":"20"})");
   PressStart();
   world.Step(1.0 / 64);
   ASSERT_TRUE(panel().ShownInHierarchy());

@@ -34,7 +34,8 @@ TEST_F(Research, AtTheStartOnlyCopperWithQuantitiesAndRangesOfTheFirstLevel) {
     EXPECT_GE(r.dificuldade, 15.0f / 1.1f);
     EXPECT_LE(r.dificuldade, 15.0f / 1.01f);
     EXPECT_FALSE(r.instanciado);
-    EXPECT_EQ(r.uniqueCode, "0" + std::to_string(r.quantidade) + GeneralText(r.modificadorXP) + GeneralText(r.dificuldade));
+    EXPECT_EQ(r.uniqueCode,
+              "0" + std::to_string(r.quantidade) + GeneralText(r.modificadorXP) + GeneralText(r.dificuldade));
     ASSERT_FALSE(HasFailure()) << "seed " << seed;
   }
 }

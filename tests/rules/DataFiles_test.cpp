@@ -12,12 +12,12 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
-#include "tests/storage/TempFolder.h"
 #include "engine/scene/World.h"
 #include "game/rules/DataFileError.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -68,7 +68,8 @@ TEST(OresFile, EachFaultNamesTheFileAndWhatIsWrong) {
       {ores(11, 3, R"({"en":"Y","pt_br":"Minerio0","color":[0,0,0]})"), "ores.json: ore 3 (M3): \"pt_br\" name"},
       {ores(11, 3, R"({"en":"","pt_br":"Y","color":[0,0,0]})"), "ores.json: ore 3 (M3) has an empty \"en\" name"},
       {ores(11, 3, R"({"en":"Y","pt_br":"","color":[0,0,0]})"), "ores.json: ore 3 (M3) has an empty \"pt_br\""},
-      {ores(11, 3, R"({"en":"Co\u0000al","pt_br":"Y","color":[0,0,0]})"), "ores.json: ore 3 (M3): its \"en\" name holds a NUL"},
+      {ores(11, 3, R"({"en":"Co\u0000al","pt_br":"Y","color":[0,0,0]})"),
+       "ores.json: ore 3 (M3): its \"en\" name holds a NUL"},
       {"{\"minerios\":" + std::string(1000, '[') + std::string(1000, ']') + "}", "ores.json: nested deeper than 256"},
   };
   for (const auto& r : rows) {
@@ -142,7 +143,8 @@ TEST_F(AssetsFolder, GoodFilesPassTheCheck) {
   EXPECT_EQ(GameData::LoadOres().minerios.size(), 11u);
   EXPECT_EQ(GameData::LabelEn(2), "en2");
   // A table too short for the screens would leave labels blank.
-  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }), OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
+  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }),
+            OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
   EXPECT_NE(errorOf([] { GameData::LabelEn(-1); }), "");
 }
 
@@ -152,7 +154,8 @@ TEST_F(AssetsFolder, AStartReadsEachFileOnceAtItsCheck) {
   Write("data/labels.json", fixture::Table(5));
   std::filesystem::remove(dir_ / "data/messages.json");
   // The labels bound after the check come from what it read, not from the disk.
-  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }), OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
+  EXPECT_EQ(errorOf([] { GameData::LabelEn(3); }),
+            OnDisk("data/labels.json") + ": holds 3 labels; the screens need label 3");
   EXPECT_EQ(GameData::Labels().data.size(), 3u);
   EXPECT_EQ(GameData::Messages().data.size(), 33u);
   EXPECT_NE(GameData::MessagesText().find("en32"), std::string::npos);

@@ -75,9 +75,8 @@ TEST_F(FormatTime, DaysThenClockWithoutLeadingZeros) {
     const char* day;
     const char* clock;
   } rows[] = {
-      {0, "0", "0:0:0"},       {86399, "0", "23:59:59"},   {86400, "1", "0:0:0"},
-      {3903, "0", "1:5:3"},    {-3903, "0", "-1:-5:-3"},   {-90061, "-1", "-1:-1:-1"},
-      {INT32_MAX, "24855", "3:14:7"},
+      {0, "0", "0:0:0"},        {86399, "0", "23:59:59"},   {86400, "1", "0:0:0"},          {3903, "0", "1:5:3"},
+      {-3903, "0", "-1:-5:-3"}, {-90061, "-1", "-1:-1:-1"}, {INT32_MAX, "24855", "3:14:7"},
   };
   for (const auto& r : rows)
     EXPECT_EQ(DefinicoesGerais::FormatTime(r.seconds), std::string(r.day) + " " + days() + " - " + r.clock)

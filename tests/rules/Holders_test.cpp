@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "tests/storage/TempFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/World.h"
 #include "game/rules/JsonReference.h"
 #include "game/rules/ResourcesLoader.h"
+#include "tests/storage/TempFolder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(JsonReference, TheFirstHolderStaysRegisteredAndASecondRemovesItsObject) {
 void writePng(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
   const unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                  'I', 'H', 'D', 'R', 0, 0, 0, 16, 0, 0, 0, 16};
+                                  'I',  'H', 'D', 'R', 0,    0,    0,    16,   0, 0, 0, 16};
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
 }
 
@@ -44,15 +44,15 @@ TEST(ResourcesLoader, EachEquipmentKindHasItsPicturePath) {
   if (std::getenv("FORJARIA_ASSETS")) GTEST_SKIP() << "FORJARIA_ASSETS overrides the assets folder";
   const TempFolder folder;
   const std::filesystem::path& dir = folder.path();
-  for (const char* p : {"Itens/Weapons/dagger", "Itens/Weapons/sword", "Itens/Armour/shield", "Itens/Tools/pickaxe",
-                        "Itens/Other/gem"})
+  for (const char* p :
+       {"Itens/Weapons/dagger", "Itens/Weapons/sword", "Itens/Armour/shield", "Itens/Tools/pickaxe", "Itens/Other/gem"})
     writePng(dir / (std::string(p) + ".png"));
   engine::SetAssetsDir(dir);
   const struct {
     const char* tipo;
     const char* path;
   } rows[] = {
-      {"Adaga", "Itens/Weapons/dagger"}, {"Espada", "Itens/Weapons/sword"}, {"Escudo", "Itens/Armour/shield"},
+      {"Adaga", "Itens/Weapons/dagger"}, {"Espada", "Itens/Weapons/sword"},      {"Escudo", "Itens/Armour/shield"},
       {"Tool", "Itens/Tools/pickaxe"},   {"Itens/Other/gem", "Itens/Other/gem"},
   };
   for (const auto& r : rows) {

@@ -38,12 +38,12 @@ TEST_F(Production, GoldCarriesTheGreedBonusInSinglePrecision) {
     int32_t want;
   } rows[] = {
       {10, "M0", 0, 6},
-      {1, "M0", 0, 4},  // 0.3 rounds up to 1
+      {1, "M0", 0, 4},    // 0.3 rounds up to 1
       {3, "", 210, 274},  // 0.30000001 * 210 = 63.0000038, up to 64
       {3, "M1", 0, 274},
       {0, "M10", 0, 1155},
-      {20000000, "M10", 0, 2147000000},  // the bonus alone leaves the 32-bit range
-      {18592930, "M10", 0, 2147000000},  // the bonus fits, the sum wraps negative
+      {20000000, "M10", 0, 2147000000},   // the bonus alone leaves the 32-bit range
+      {18592930, "M10", 0, 2147000000},   // the bonus fits, the sum wraps negative
       {18592930, "", 1155, -2147482749},  // this form keeps the wrapped sum: 1155 + 2147483392 - 2^32
   };
   for (const auto& r : rows) {
@@ -70,11 +70,11 @@ TEST_F(Production, MiningStepYieldsAtLeastOneOreAndOneExperience) {
     float dificuldade, modificador;
     int64_t q, gold, exp;
   } rows[] = {
-      {10, 0, "M0", 1, 1, 1, 6, 1},         // strength 7.5 needed, v = 7
-      {20, 0, "M0", 1, 1, 2, 12, 1},        // v = 17
-      {20, 2, "M0", 1, 1, 4, 24, 1},        // v = (20 - 5 + 2) * 2
-      {10, 0, "M10", 1, 1, 1, 2310, 16},    // too weak: v becomes 20; 330 / 20
-      {1, 0, "M0", 1, 1, 2, 12, 1},         // v = -2 becomes 20: 20 / 7.5
+      {10, 0, "M0", 1, 1, 1, 6, 1},           // strength 7.5 needed, v = 7
+      {20, 0, "M0", 1, 1, 2, 12, 1},          // v = 17
+      {20, 2, "M0", 1, 1, 4, 24, 1},          // v = (20 - 5 + 2) * 2
+      {10, 0, "M10", 1, 1, 1, 2310, 16},      // too weak: v becomes 20; 330 / 20
+      {1, 0, "M0", 1, 1, 2, 12, 1},           // v = -2 becomes 20: 20 / 7.5
       {10, 0, "M0", 0.05f, 10, 18, 108, 18},  // 7 / 0.375; 18 * 20 / 20
       {10, 0, "M0", 0.001f, 1, 70, 420, 7},   // the need floors at 0.1
   };
@@ -82,8 +82,8 @@ TEST_F(Production, MiningStepYieldsAtLeastOneOreAndOneExperience) {
     stats().forca = r.forca;
     stats().resets = r.resets;
     const Producao<int64_t> got = G::QuantidadeDeOres(r.ore, false, true, r.dificuldade, r.modificador);
-    EXPECT_EQ(got, (Producao<int64_t>{r.q, r.gold, r.exp})) << r.ore << " forca " << r.forca << " dif "
-                                                             << r.dificuldade;
+    EXPECT_EQ(got, (Producao<int64_t>{r.q, r.gold, r.exp}))
+        << r.ore << " forca " << r.forca << " dif " << r.dificuldade;
     EXPECT_EQ(G::quantidadeExtraMinerar, r.q);
   }
   EXPECT_EQ(G::forcaNecessariaMinerar, 0.1f);
@@ -143,8 +143,8 @@ TEST_F(Production, AMissingOrShortMaterialChangesNothing) {
 }
 
 TEST_F(Production, EveryMaterialCapsTheUnitsInTurn) {
-  give("M2", 1);   // one unit
-  give("M1", 10);  // five units
+  give("M2", 1);                                            // one unit
+  give("M1", 10);                                           // five units
   const auto got = G::ItensForjadas("B2", false, "Barra");  // level 10: A = 1 anyway
   EXPECT_EQ(got.quantidade, 1);
   stats().destreza = 50;  // floor(100 / 15) = 6 units wanted
@@ -203,8 +203,8 @@ TEST_F(Production, RefiningTurnsTwoPiecesIntoOneOfTheNextGrade) {
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", 1, false, "Equipamento"), Producao<int32_t>{});
   EXPECT_EQ(held("E0"), 1);
 
-  give("E0", 4);          // 5 pieces
-  stats().destreza = 6;   // 12 points / floor(1.5 * 2) = 4 units, 8 pieces wanted
+  give("E0", 4);         // 5 pieces
+  stats().destreza = 6;  // 12 points / floor(1.5 * 2) = 4 units, 8 pieces wanted
   const auto got = G::QuantidadeItensRefinados("E0", 1, false, "Equipamento");
   EXPECT_EQ(got, (Producao<int32_t>{2, 0, 2 * 1 * 56}));
   EXPECT_EQ(held("E0"), 1);
@@ -214,7 +214,7 @@ TEST_F(Production, RefiningTurnsTwoPiecesIntoOneOfTheNextGrade) {
   EXPECT_EQ(plus1.level, 2);
   EXPECT_EQ(stats().totalEquipamentosRefinados, 2u);
 
-  give("E0", 2, 1);  // four of grade 1
+  give("E0", 2, 1);      // four of grade 1
   stats().destreza = 5;  // 10 / floor(1.5 * 3) = 2 units
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", 2, false, "Equipamento"), (Producao<int32_t>{2, 0, 2 * 2 * 56}));
   EXPECT_FALSE(inventario().equipamentoList.contains("Bronze Dagger +1"));

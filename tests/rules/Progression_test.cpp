@@ -11,8 +11,8 @@ TEST(ExpToLvl, ListedValuesExactly) {
   const struct {
     int32_t level;
     float exp;
-  } rows[] = {{0, 0.0f},          {1, 109.02836f},     {2, 500.0f},      {3, 1218.6586f},    {5, 3743.9805f},
-              {10, 17169.754f},   {20, 78739.85f},     {50, 589600.9f},  {100, 2703887.8f}};
+  } rows[] = {{0, 0.0f},        {1, 109.02836f}, {2, 500.0f},     {3, 1218.6586f},  {5, 3743.9805f},
+              {10, 17169.754f}, {20, 78739.85f}, {50, 589600.9f}, {100, 2703887.8f}};
   for (const auto& r : rows) EXPECT_EQ(DefinicoesGerais::ExpToLvl(r.level), r.exp) << "level " << r.level;
 }
 
@@ -20,9 +20,8 @@ TEST(GoldForPointUp, FallsFromOneToTwoThenRises) {
   const struct {
     int32_t level;
     uint64_t gold;
-  } rows[] = {{0, 100}, {1, 20},   {2, 17},    {3, 18},    {4, 22},     {5, 28},     {6, 37},
-              {7, 47},  {8, 61},   {9, 78},    {10, 100},  {11, 126},   {20, 825},   {30, 4349},
-              {50, 56005}, {100, 4122118}};
+  } rows[] = {{0, 100}, {1, 20}, {2, 17},   {3, 18},   {4, 22},   {5, 28},    {6, 37},     {7, 47},
+              {8, 61},  {9, 78}, {10, 100}, {11, 126}, {20, 825}, {30, 4349}, {50, 56005}, {100, 4122118}};
   for (const auto& r : rows) EXPECT_EQ(DefinicoesGerais::GoldForPointUp(r.level), r.gold) << "level " << r.level;
 }
 

@@ -91,8 +91,7 @@ TEST_F(Services, SavingReportsTheFourScoresOnlyOnceSignedIn) {
   world.Step(0.25);  // the sign-in sees it
   EXPECT_TRUE(stats().corvane);
   world.Send(engine::AppEvent::Pause);
-  EXPECT_EQ(log.reports,
-            (Reports{{"id-gold", 1'234'567}, {"id-mining", 12}, {"id-smithing", 7}, {"id-resets", -3}}));
+  EXPECT_EQ(log.reports, (Reports{{"id-gold", 1'234'567}, {"id-mining", 12}, {"id-smithing", 7}, {"id-resets", -3}}));
   EXPECT_TRUE(store().HasKey("jsonStats"));
 }
 

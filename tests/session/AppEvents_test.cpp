@@ -130,7 +130,7 @@ class FocusWhileSmithing : public AppEvents {
     PressStart();
     player().AutoSellToogle();  // off: bars are kept, and the restart restores it off
     inventario().addItem("Copper", 100000, "M0", "Minerio", 0);
-    stats().offlineTime = 100;       // long absences count in full...
+    stats().offlineTime = 100;        // long absences count in full...
     stats().offlineEfficiency = 100;  // ...at full efficiency, so every credited second shows
     player().Object().Broadcast("Smithing", std::any(std::string("B0")));
     ASSERT_TRUE(player().smithing);
@@ -192,10 +192,14 @@ TEST_F(AppEvents, AfterADeletionEveryFieldIsAtItsStartValue) {
   PlayerStats fresh;
   auto played = *engine::json::Parse(engine::json::ToText(fresh));
   for (auto& [member, value] : played.items()) {
-    if (value.is_string()) value = "E3";
-    else if (value.is_boolean()) value = !value.get<bool>();
-    else if (value.is_number_integer()) value = value.get<int64_t>() + 7;
-    else value = value.get<double>() + 1.5;
+    if (value.is_string())
+      value = "E3";
+    else if (value.is_boolean())
+      value = !value.get<bool>();
+    else if (value.is_number_integer())
+      value = value.get<int64_t>() + 7;
+    else
+      value = value.get<double>() + 1.5;
   }
   played["whenGotOfflineString"] = "2026-03-01T11:00:00Z";
   played["lastUpdate"] = "20";

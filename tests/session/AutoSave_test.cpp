@@ -32,7 +32,8 @@ TEST_F(AutoSaveTest, LeavingMomentInTheFutureCreditsNothingAndCountsAgainAfterwa
   PressStart();
   EXPECT_EQ(stats().tempoTotalOffline, 0);
   EXPECT_TRUE(stats().clockWentBack);
-  EXPECT_NE(world.Find("InfField")->GetComponent<engine::TextBase>()->text.find("clock was set back"), std::string::npos)
+  EXPECT_NE(world.Find("InfField")->GetComponent<engine::TextBase>()->text.find("clock was set back"),
+            std::string::npos)
       << "said in the feed";
   EXPECT_EQ(inventario().barrasList.size(), 0u);
   // Played and left now; an hour later the time away counts as usual.

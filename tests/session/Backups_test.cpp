@@ -1,16 +1,16 @@
 // Rolling backups: eight generations kept, the oldest dropped; a restore keeps the game in
 // play first so it can be undone; clearing them is separate from deleting the save.
 
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
-#include "game/session/AutoSave.h"
-#include "game/session/Backups.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/StoreTables.h"
+#include "game/session/AutoSave.h"
+#include "game/session/Backups.h"
 #include "game/state/SaveText.h"
-#include "tests/storage/TempFolder.h"
 #include "tests/session/SessionFixture.h"
+#include "tests/storage/TempFolder.h"
 
 class BackupsTest : public SessionFixture {
  protected:

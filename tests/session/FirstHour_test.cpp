@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/session/Backups.h"
-#include "game/session/SavePanel.h"
-#include "game/views/SceneKit.h"
 #include "game/l10n/MessagesTranslator.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/session/Backups.h"
+#include "game/session/SavePanel.h"
 #include "game/views/ControlInfField.h"
+#include "game/views/SceneKit.h"
 #include "tests/session/SessionFixture.h"
 
 namespace {

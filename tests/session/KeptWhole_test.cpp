@@ -46,8 +46,8 @@ TEST_F(KeptWhole, ATextReadInPartIsKeptAndTheLogSaysWhatWasLeftOut) {
       {"list element not a text", "ores", wrapper("\"" + kCopper + "\",5"), "\"jsonList\""},
       {"list that is not a list", "ores", R"({"jsonList":"x"})", "\"jsonList\""},
       {"two records of one name", "ores", wrapper("\"" + kCopper + "\",\"" + kCopper2 + "\""), "a second entry"},
-      {"record of the wrong member type", "barras",
-       wrapper(R"("{\"nome\":\"Bronze Bar\",\"quantidade\":\"many\"}")"), "jsonList[0]: member \"quantidade\""},
+      {"record of the wrong member type", "barras", wrapper(R"("{\"nome\":\"Bronze Bar\",\"quantidade\":\"many\"}")"),
+       "jsonList[0]: member \"quantidade\""},
       {"record that is not an object", "equipamentos", wrapper(R"("[1]")"), "jsonList[0] (not a JSON object)"},
   };
   for (const Case& c : cases) {

@@ -26,8 +26,8 @@ TEST_F(OfflineActivity, WorkedExamplesOfAnHourOfSmithing) {
     int32_t offlineTime, offlineEfficiency;
     int64_t bars;
   } cases[] = {
-      {1, 1, 1},     // 0.01 x 300 / 5.5 = 0.545 -> 1
-      {10, 50, 267}, // 0.49 x 3000 / 5.5 = 267.27 -> 267
+      {1, 1, 1},      // 0.01 x 300 / 5.5 = 0.545 -> 1
+      {10, 50, 267},  // 0.49 x 3000 / 5.5 = 267.27 -> 267
   };
   for (const Case& c : cases) {
     inventario().oresList.clear();
@@ -117,8 +117,13 @@ TEST_F(OfflineActivity, ActionTextsThatNameNothingProduceNothing) {
   struct Case {
     const char* action;
     bool isFalse;
-  } cases[] = {{"", false},           {"X", true},          {"Nothing +2", true},      {"M0", true},
-               {"Bronze Dagger +0", true}, {"Bronze Dagger +x", true}, {"Bronze Dagger +-3", true}};
+  } cases[] = {{"", false},
+               {"X", true},
+               {"Nothing +2", true},
+               {"M0", true},
+               {"Bronze Dagger +0", true},
+               {"Bronze Dagger +x", true},
+               {"Bronze Dagger +-3", true}};
   // Plain daggers to refine from: a grade below 1 must not turn them into "+0" pieces.
   inventario().addItem("Bronze Dagger", 10, "E0", "Equipamento", 0);
   for (const Case& c : cases) {

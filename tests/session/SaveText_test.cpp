@@ -106,9 +106,11 @@ TEST(SaveText, RefusesWhatIsNotAWholeSave) {
       {"stored text not JSON", Pack(R"({"ores":"{jsonList"})"), "cannot be read"},
       {"deeply nested", Pack(R"({"ores":")" + std::string(100000, '[') + R"("})"), "cannot be read"},
       {"nothing in it", Pack("{}"), "empty"},
-      {"a key twice", Pack(R"({"jsonStats":"{}","ores":"{}","jsonStats":"{\"gold\":5}"})"), "\"jsonStats\" is there twice"},
+      {"a key twice", Pack(R"({"jsonStats":"{}","ores":"{}","jsonStats":"{\"gold\":5}"})"),
+       "\"jsonStats\" is there twice"},
       {"a member twice", Pack(R"({"jsonStats":"{\"gold\":120,\"miningLvl\":2,\"gold\":5}"})"), "member \"gold\" twice"},
-      {"more after a NUL", Pack(std::string("{\"jsonStats\":\"{}\"}\0{\"ores\":\"{}\"}", 32)), "contents cannot be read"},
+      {"more after a NUL", Pack(std::string("{\"jsonStats\":\"{}\"}\0{\"ores\":\"{}\"}", 32)),
+       "contents cannot be read"},
       {"stored text goes on after a NUL", Pack(R"({"ores":"{}\u0000{\"jsonList\":[]}"})"), "cannot be read"},
   };
   for (const Case& c : cases) {

@@ -39,8 +39,8 @@ class SessionFixture : public ::testing::Test {
   }
   /// Moves the UTC clock by seconds without running frames (time spent away).
   void Away(double seconds) {
-    world.GetClocks().SetUtc(world.GetClocks().UtcNow() +
-                             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds)));
+    world.GetClocks().SetUtc(world.GetClocks().UtcNow() + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                              std::chrono::duration<double>(seconds)));
   }
   /// Leaves the scene and loads it again (a new record and session), like a restart.
   void ReloadScene() {

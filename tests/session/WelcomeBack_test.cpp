@@ -29,7 +29,8 @@ TEST_F(WelcomeBackTest, SaysWhatTheCraftingMadeAndUsed) {
   ASSERT_GT(bars, 0);
   const std::string details = Text("WelcomeDetails");
   EXPECT_NE(details.find(std::to_string(bars) + " Bronze Bar"), std::string::npos) << details;
-  EXPECT_NE(details.find(std::to_string(1000 - inventario().qtdItem("Copper")) + " Copper"), std::string::npos) << details;
+  EXPECT_NE(details.find(std::to_string(1000 - inventario().qtdItem("Copper")) + " Copper"), std::string::npos)
+      << details;
   EXPECT_NE(details.find(UiTranslator::translator->GetMessage(LabelIndex::SmithingLevel)), std::string::npos)
       << "levels reached: " << details;
   const std::string away = Text("WelcomeAwayText");

@@ -12,14 +12,16 @@
 #include "backends/headless/Driver.h"
 #include "engine/scene/World.h"
 #include "game/scenes/GameScenes.h"
-#include "game/views/SceneKit.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-bool has(const Names& names, const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+bool has(const Names& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 struct GameSoundsTest : ::testing::Test {
   engine::World world;
@@ -78,7 +80,7 @@ TEST_F(GameSoundsTest, MuteKeyAndSlidersAreDeviceSettings) {
   Run("click SettingsButton");
   Run("frames 1");
   Run("scroll SettingsHolder 900");  // the sound section is last
-  Run("click MusicVolumeSlider");  // the middle of the track
+  Run("click MusicVolumeSlider");    // the middle of the track
   EXPECT_FLOAT_EQ(world.GetAudio().MusicVolume(), 0.5f);
   EXPECT_EQ(Setting("musicVolume"), "0.5");
   Run("press EffectsVolumeSlider");

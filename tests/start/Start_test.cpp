@@ -78,8 +78,8 @@ TEST(GameStart, ASecondCopyOnAStoreInUseSaysSoAndLeaves) {
     close(input[1]);
     close(output[0]);
     setenv("FORJARIA_LOG_STDERR", "0", 1);
-    execl(FORJARIA_EXE, FORJARIA_EXE, "--headless", "--store", store.c_str(), "--log",
-          (folder / "first.log").c_str(), static_cast<char*>(nullptr));
+    execl(FORJARIA_EXE, FORJARIA_EXE, "--headless", "--store", store.c_str(), "--log", (folder / "first.log").c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(input[0]);
@@ -200,9 +200,7 @@ TEST(GameStart, ASaveTextThatIsNotAPlainFileIsRefusedAtOnce) {
 // A copy of the shipped assets with one data file replaced.
 class DataFileStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy(FORJARIA_ASSETS_SRC, assets, fs::copy_options::recursive);
-  }
+  void SetUp() override { fs::copy(FORJARIA_ASSETS_SRC, assets, fs::copy_options::recursive); }
   Outcome Run() { return RunGame(folder, folder / "prefs.sqlite", "--assets '" + assets.string() + "'"); }
   TempFolder folder;
   const fs::path assets = folder / "assets";
@@ -219,8 +217,8 @@ TEST_F(DataFileStart, EachBadFileIsRefusedInOneLineNamingIt) {
   } cases[] = {
       {"empty label table", "labels.json", R"({"data":[]})", "labels.json: holds 0 labels"},
       {"ores file is a FIFO", "ores.json", "", "ores.json: is not a regular file"},
-      {"two ores of one name", "ores.json",
-       std::string(shipped).replace(shipped.find("\"Iron\""), 6, "\"Copper\""), "is already the name of ore 0"},
+      {"two ores of one name", "ores.json", std::string(shipped).replace(shipped.find("\"Iron\""), 6, "\"Copper\""),
+       "is already the name of ore 0"},
       {"deeply nested messages", "messages.json", std::string(70000, '[') + std::string(70000, ']'),
        "messages.json: nested deeper"},
   };

@@ -21,11 +21,10 @@ TEST(IncomeHistory, MinutesGatherTheirGainsAndTimesAwaySitBetween) {
   h.AddPlay(at("2026-03-01T12:01:00Z"), 0, 0);  // a minute played with nothing earned
   h.AddAway(at("2026-03-01T12:01:30Z"), 3600, 900, 40);
   h.AddPlay(at("2026-03-01T13:01:31Z"), 1, 0);
-  EXPECT_EQ(h.Json(),
-            R"({"minutes":[{"t":"2026-03-01T12:00:00Z","gold":12,"xp":3,"away":false},)"
-            R"({"t":"2026-03-01T12:01:00Z","gold":0,"xp":0,"away":false},)"
-            R"({"t":"2026-03-01T12:01:30Z","gold":900,"xp":40,"away":true,"seconds":3600},)"
-            R"({"t":"2026-03-01T13:01:00Z","gold":1,"xp":0,"away":false}]})");
+  EXPECT_EQ(h.Json(), R"({"minutes":[{"t":"2026-03-01T12:00:00Z","gold":12,"xp":3,"away":false},)"
+                      R"({"t":"2026-03-01T12:01:00Z","gold":0,"xp":0,"away":false},)"
+                      R"({"t":"2026-03-01T12:01:30Z","gold":900,"xp":40,"away":true,"seconds":3600},)"
+                      R"({"t":"2026-03-01T13:01:00Z","gold":1,"xp":0,"away":false}]})");
 }
 
 TEST(IncomeHistory, AClockSetBackAddsToTheNewestEntryInsteadOfGoingBackInTime) {

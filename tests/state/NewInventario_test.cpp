@@ -123,8 +123,8 @@ TEST_F(Inventory, TiesStayWhereTheExchangesLeaveThemAndEachExchangeIsLogged) {
   inv.oresList.insert("d", Ores("d", "M0", 1, 1));
   engine::log::ClearLines();
   EXPECT_EQ(inv.rearangeList(), (std::vector<std::string>{"b", "d", "c", "a"}));
-  EXPECT_EQ(engine::log::Lines(), (std::vector<std::string>{"0: Entrou para trocar o item: b __ a",
-                                                           "1: Entrou para trocar o item: d __ a"}));
+  EXPECT_EQ(engine::log::Lines(),
+            (std::vector<std::string>{"0: Entrou para trocar o item: b __ a", "1: Entrou para trocar o item: d __ a"}));
 }
 
 // The listing procedure word for word: every exchange starts the scan over from the top,
@@ -160,14 +160,20 @@ TEST_F(Inventory, TheListingMatchesTheLiteralProcedureOnRandomInventories) {
     NewInventario& inv = inventario();
     const int n = static_cast<int>(rng() % 60);
     const int spread = 1 + static_cast<int>(rng() % 30);  // small spreads make many ties
-    const bool descending = rng() % 5 == 0;                // the most exchanges there can be
+    const bool descending = rng() % 5 == 0;               // the most exchanges there can be
     for (int k = 0; k < n; ++k) {
       const std::string name = "item " + std::to_string(k);
       const int32_t level = descending ? n - k : static_cast<int32_t>(rng() % spread);
       switch (rng() % 3) {
-        case 0: inv.oresList.insert(name, Ores(name, "M0", 1, level)); break;
-        case 1: inv.barrasList.insert(name, Barras(name, "B0", 1, level)); break;
-        default: inv.equipamentoList.insert(name, Equipamentos(name, "E0", 1, level, 0)); break;
+        case 0:
+          inv.oresList.insert(name, Ores(name, "M0", 1, level));
+          break;
+        case 1:
+          inv.barrasList.insert(name, Barras(name, "B0", 1, level));
+          break;
+        default:
+          inv.equipamentoList.insert(name, Equipamentos(name, "E0", 1, level, 0));
+          break;
       }
       if (rng() % 6 == 0) inv.oresList.erase("item " + std::to_string(rng() % (k + 1)));  // freed slots
     }
@@ -189,8 +195,9 @@ TEST_F(Inventory, RecordsStoreTheirMembersInOrder) {
             R"({"nome":"Iron Bar","key":"B1","quantidade":-2,"level":5})");
   const Equipamentos pick("Steel Pickaxe +1", "E25", 3, 18, 1);
   const std::string text = engine::json::ToText(pick);
-  EXPECT_EQ(text,
-            R"({"nome":"Steel Pickaxe +1","key":"E25","quantidade":3,"level":19,"melhoria":1,"forca":10,"destreza":8})");
+  EXPECT_EQ(
+      text,
+      R"({"nome":"Steel Pickaxe +1","key":"E25","quantidade":3,"level":19,"melhoria":1,"forca":10,"destreza":8})");
   // A stored record keeps its stored bonuses.
   const auto back = engine::json::FromText<Equipamentos>(
       R"({"nome":"X","key":"E25","quantidade":1,"level":99,"melhoria":1,"forca":1,"destreza":2})");

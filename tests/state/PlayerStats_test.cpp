@@ -10,8 +10,8 @@
 #include "engine/storage/Json.h"
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "tests/support/StoredMembers.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/StoredMembers.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(PlayerRecord, StartsWithTheStartValues) {
   EXPECT_EQ(s.smithingExp, 0);
   EXPECT_EQ(s.gold, 0u);
   EXPECT_EQ(s.totalGold, 0u);
-  const std::vector<int32_t> attributes = {s.forca, s.destreza, s.ganancia, s.sorte,
+  const std::vector<int32_t> attributes = {s.forca,      s.destreza,    s.ganancia,         s.sorte,
                                            s.descoberta, s.offlineTime, s.offlineEfficiency};
   EXPECT_EQ(attributes, (std::vector<int32_t>{10, 5, 10, 1, 1, 1, 1}));
   EXPECT_EQ(s.GetPontos(), 29);
@@ -145,9 +145,9 @@ TEST_F(PlayerRecord, AResetKeepsSmithingAndTotalsAndCapsSlotsAndGold) {
     int32_t wantSlots;
     uint64_t wantGold;
   } rows[] = {
-      {3, 1, 5, 1, 5},           // the fourth reset: min(1, 2)
-      {3, 3, 50000, 2, 40000},   // R = 4 keeps up to 2
-      {5, 5, 50000, 3, 50000},   // R = 6 keeps up to 3
+      {3, 1, 5, 1, 5},          // the fourth reset: min(1, 2)
+      {3, 3, 50000, 2, 40000},  // R = 4 keeps up to 2
+      {5, 5, 50000, 3, 50000},  // R = 6 keeps up to 3
       {0, 2, 10000, 1, 10000},
   };
   for (const auto& r : rows) {
@@ -167,10 +167,10 @@ TEST_F(PlayerRecord, EffectiveValuesGainOnePercentPerResetRoundedHalfToEven) {
   const struct {
     int32_t resets, base, want;
   } rows[] = {
-      {0, 50, 50}, {1, 50, 50},  // 0.5 goes to the even 0
-      {3, 50, 52},               // 1.5 goes to 2
-      {7, 50, 54},               // 3.5 goes to 4
-      {5, 50, 52},               // 2.5 goes to 2
+      {0, 50, 50},  {1, 50, 50},  // 0.5 goes to the even 0
+      {3, 50, 52},                // 1.5 goes to 2
+      {7, 50, 54},                // 3.5 goes to 4
+      {5, 50, 52},                // 2.5 goes to 2
       {100, 7, 14}, {250, 10, 35},
   };
   for (const auto& r : rows) {
@@ -200,10 +200,20 @@ TEST_F(PlayerRecord, AKeyNamesTheFirstAttributeItContains) {
     const char* key;
     int32_t want;
   } rows[] = {
-      {"forca", 11},          {"destreza", 12},        {"ganancia", 13},   {"sorte", 14},
-      {"descoberta", 15},     {"offlineTime", 16},     {"offlineEfficiency", 17},
-      {"forcaText", 11},      {"btnDestrezaX10", 0},   {"destrezaforca", 11},  // "forca" is tried first
-      {"AddofflineTimeX10", 16}, {"Forca", 0},         {"", 0},            {"luck", 0},
+      {"forca", 11},
+      {"destreza", 12},
+      {"ganancia", 13},
+      {"sorte", 14},
+      {"descoberta", 15},
+      {"offlineTime", 16},
+      {"offlineEfficiency", 17},
+      {"forcaText", 11},
+      {"btnDestrezaX10", 0},
+      {"destrezaforca", 11},  // "forca" is tried first
+      {"AddofflineTimeX10", 16},
+      {"Forca", 0},
+      {"", 0},
+      {"luck", 0},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(s.GetStatusBase(r.key), r.want) << r.key;

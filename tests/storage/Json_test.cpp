@@ -11,12 +11,12 @@
 
 namespace {
 
-using engine::json::FromText;
-using engine::json::Overwrite;
-using engine::json::ToText;
 using engine::json::Dropped;
+using engine::json::FromText;
 using engine::json::kMaxDepth;
+using engine::json::Overwrite;
 using engine::json::Parse;
+using engine::json::ToText;
 using engine::json::WithinDepth;
 
 struct Ores {
@@ -111,7 +111,8 @@ TEST_F(JsonTest, IntegersKeepTheirFullRange) {
   const struct {
     int64_t i64;
     uint64_t u64;
-  } cases[] = {{-1, 0}, {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max()},
+  } cases[] = {{-1, 0},
+               {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max()},
                {std::numeric_limits<int64_t>::min(), 1}};
   for (const auto& c : cases) {
     Kinds in;
@@ -172,8 +173,18 @@ TEST_F(JsonTest, OverwriteKeepsAbsentMembersAndIgnoresUnknownOnes) {
 TEST_F(JsonTest, TextThatIsNotAnObjectLeavesTheRecordUntouched) {
   using namespace std::string_view_literals;
   // A NUL ends the library's reading early; what follows it must not be silently lost.
-  const std::string_view cases[] = {"", "nope", "[1,2]", "5", "\"text\"", "null", R"({"level":)", R"({"level":1} x)",
-                                    R"({"level":1,})", "{\"level\":1}\0\"level\":2}"sv, "{}\0"sv, "\0"sv};
+  const std::string_view cases[] = {"",
+                                    "nope",
+                                    "[1,2]",
+                                    "5",
+                                    "\"text\"",
+                                    "null",
+                                    R"({"level":)",
+                                    R"({"level":1} x)",
+                                    R"({"level":1,})",
+                                    "{\"level\":1}\0\"level\":2}"sv,
+                                    "{}\0"sv,
+                                    "\0"sv};
   for (const std::string_view text : cases) {
     SCOPED_TRACE(std::string(text));
     engine::log::ClearLines();
@@ -190,7 +201,12 @@ TEST_F(JsonTest, FloatsAreWrittenShortestAndReadBackExactly) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{0.2f, "0.2"}, {5.0f, "5"}, {-1.5f, "-1.5"}, {1e20f, "1e+20"}, {-0.0f, "-0.0"}, {1e-45f, "1e-45"},
+  } cases[] = {{0.2f, "0.2"},
+               {5.0f, "5"},
+               {-1.5f, "-1.5"},
+               {1e20f, "1e+20"},
+               {-0.0f, "-0.0"},
+               {1e-45f, "1e-45"},
                {7.038531e-26f, "7.038531e-26"},  // its double falls on a midpoint of two floats
                {std::numeric_limits<float>::max(), "3.4028235e+38"},
                {-std::numeric_limits<float>::max(), "-3.4028235e+38"}};
@@ -254,11 +270,15 @@ TEST_F(JsonTest, StringsAreEscapedAndRoundTrip) {
 
 TEST_F(JsonTest, BadUtf8IsReplacedNotThrown) {
   Ores ore;
-  ore.nome = "a\xff" "b";
+  ore.nome =
+      "a\xff"
+      "b";
   const std::string text = ToText(ore);
   const auto back = FromText<Ores>(text);
   ASSERT_TRUE(back) << text;
-  EXPECT_EQ(back->nome, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(back->nome,
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 // Stored texts must stay byte for byte what the JSON library itself writes.
@@ -266,7 +286,7 @@ TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
   std::mt19937 rng(9);
   for (int i = 0; i < 20000; ++i) {
     std::string text(rng() % 80, ' ');  // several words of eight bytes
-    const int kind = i % 4;  // control bytes, escapes, any byte, plain text
+    const int kind = i % 4;             // control bytes, escapes, any byte, plain text
     for (char& c : text) {
       const auto r = static_cast<unsigned>(rng());
       const unsigned byte = kind == 0   ? r % 0x30
@@ -277,8 +297,7 @@ TEST_F(JsonTest, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
     }
     std::string got;
     engine::json::detail::WriteString(got, text);
-    const std::string want =
-        engine::json::Value(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string want = engine::json::Value(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     ASSERT_EQ(got, want) << "case " << i;
   }
 }
@@ -305,12 +324,50 @@ struct Flat {
 // not, well formed or not, must read (and log) exactly as through the library.
 TEST_F(JsonTest, QuickReadingOfFlatTextsMatchesTheLibrary) {
   const char* names[] = {"s", "b", "i32", "u32", "i64", "u64", "f", "d", "texts", "other", "s\\u0041"};
-  const char* values[] = {
-      R"("")", R"("a\"b\\c\/d\n\t")", R"("\u0041")", "\"\xc3\xa9\"", R"("\x")", "\"a\x01\"", "0", "-0", "7", "-7",
-      "4294967295", "4294967296", "-2147483648", "-2147483649", "18446744073709551615", "18446744073709551616",
-      "-9223372036854775808", "-9223372036854775809", "1.5", "-0.0", "1e400", "-1e400", "3.4028235e38",
-      "3.4028236e38", "1e-50", "7.038531e-26", "2.5E+3", "01", "1.", ".5", "1e", "+1", "-", "true", "false",
-      "null", "tru", "[]", R"(["a","b\"c"])", "[1]", "{}", R"(["a",])", R"([ "a" , "b" ])", R"({"x":1})"};
+  const char* values[] = {R"("")",
+                          R"("a\"b\\c\/d\n\t")",
+                          R"("\u0041")",
+                          "\"\xc3\xa9\"",
+                          R"("\x")",
+                          "\"a\x01\"",
+                          "0",
+                          "-0",
+                          "7",
+                          "-7",
+                          "4294967295",
+                          "4294967296",
+                          "-2147483648",
+                          "-2147483649",
+                          "18446744073709551615",
+                          "18446744073709551616",
+                          "-9223372036854775808",
+                          "-9223372036854775809",
+                          "1.5",
+                          "-0.0",
+                          "1e400",
+                          "-1e400",
+                          "3.4028235e38",
+                          "3.4028236e38",
+                          "1e-50",
+                          "7.038531e-26",
+                          "2.5E+3",
+                          "01",
+                          "1.",
+                          ".5",
+                          "1e",
+                          "+1",
+                          "-",
+                          "true",
+                          "false",
+                          "null",
+                          "tru",
+                          "[]",
+                          R"(["a","b\"c"])",
+                          "[1]",
+                          "{}",
+                          R"(["a",])",
+                          R"([ "a" , "b" ])",
+                          R"({"x":1})"};
   std::mt19937 rng(3);
   engine::log::SetStderr(false);
   int flat = 0;

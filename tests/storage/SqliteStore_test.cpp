@@ -191,12 +191,12 @@ void PrintTo(const Unusable& param, std::ostream* os) { *os << param.name; }
 
 class UnusableFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<Unusable> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableFileTest,
-    ::testing::Values(Unusable{"RandomBytes", RandomBytes},
-                      Unusable{"Text", [](const fs::path&) { return std::string("not a database\n"); }},
-                      Unusable{"DamagedPage", DamagedStore}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest,
+                         ::testing::Values(Unusable{"RandomBytes", RandomBytes},
+                                           Unusable{"Text",
+                                                    [](const fs::path&) { return std::string("not a database\n"); }},
+                                           Unusable{"DamagedPage", DamagedStore}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(UnusableFileTest, IsMovedAsideIntactAndANewStoreStarts) {
   const std::string bytes = GetParam().make(path);
@@ -276,10 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"StoreIsAFifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
                 "is not a regular file"},
         Refused{"StoreIsAFolder", [](const fs::path& p) { fs::create_directory(p); }, "is not a regular file"},
-        Refused{"FolderIsAFile",
-                [](const fs::path& p) {
-                  WriteBytes(p.parent_path().parent_path() / "blocker", "x");
-                },
+        Refused{"FolderIsAFile", [](const fs::path& p) { WriteBytes(p.parent_path().parent_path() / "blocker", "x"); },
                 "plain files you may read and write"},
         Refused{"AnotherProgramsDatabase", ForeignDatabase, "another program"},
         Refused{"TableOfAnotherShape", [](const fs::path& p) { OtherShapeStore(p); }, "another program"}),

@@ -40,7 +40,8 @@ void Exercise(engine::PrefStore& store) {
   tables->Clear("backups");
   EXPECT_TRUE(tables->Rows("backups").empty());
 
-  for (const char* bad : {"", "Backups", "1st", "a b", "x\"; DROP TABLE prefs; --", "abcdefghijabcdefghijabcdefghijabc"}) {
+  for (const char* bad :
+       {"", "Backups", "1st", "a b", "x\"; DROP TABLE prefs; --", "abcdefghijabcdefghijabcdefghijabc"}) {
     tables->Put(bad, "k", "v");
     EXPECT_FALSE(tables->Get(bad, "k")) << bad;
   }

@@ -37,8 +37,8 @@ inline std::string Table(int n, std::string_view en = "en", std::string_view pt 
   std::string out = R"({"data":[)";
   for (int i = 0; i < n; ++i) {
     if (i > 0) out += ',';
-    out += R"({"en":")" + std::string(en) + std::to_string(i) + R"(","pt_br":")" + std::string(pt) +
-           std::to_string(i) + R"("})";
+    out += R"({"en":")" + std::string(en) + std::to_string(i) + R"(","pt_br":")" + std::string(pt) + std::to_string(i) +
+           R"("})";
   }
   return out + "]}";
 }
@@ -81,4 +81,3 @@ class GameWorld {
   engine::SceneObject* dataObject = nullptr;
   engine::SceneObject* playerObject = nullptr;
 };
-

@@ -28,11 +28,11 @@
 #include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainNavigation.h"
-#include "game/views/LeaderboardPanel.h"
-#include "game/views/SceneKit.h"
 #include "game/session/Backups.h"
 #include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
+#include "game/views/LeaderboardPanel.h"
+#include "game/views/SceneKit.h"
 
 namespace {
 
@@ -147,8 +147,10 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
                        stats.gold = stats.totalGold = 987'654'321'987ull;
                        stats.resets = 12;
                        auto& inv = *PlayerStats::newInventario;
-                       for (const auto& [code, ore] : DefinicoesItens::ores()) inv.addItem(ore.GetNome(), 123456, code, "Minerio", 0);
-                       for (const auto& [code, bar] : DefinicoesItens::barras()) inv.addItem(bar.GetNome(), 7890, code, "Barra", 0);
+                       for (const auto& [code, ore] : DefinicoesItens::ores())
+                         inv.addItem(ore.GetNome(), 123456, code, "Minerio", 0);
+                       for (const auto& [code, bar] : DefinicoesItens::barras())
+                         inv.addItem(bar.GetNome(), 7890, code, "Barra", 0);
                        for (const auto& [code, piece] : DefinicoesItens::equipamentos()) {
                          inv.addItem(piece.GetNome(), 12, code, "Equipamento", 0);
                          inv.addItem(piece.GetNome() + " +99", 3, code, "Equipamento", 99);
@@ -175,7 +177,8 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
                        if (auto* nav = MainNavigation::instance.Get()) nav->OpenSettings();
                      }});
   screens.push_back({"leaderboards", [](engine::World& w) {
-                       if (auto* o = w.Find(LeaderboardPanel::kName)) o->GetComponent<LeaderboardPanel>()->Open("tester");
+                       if (auto* o = w.Find(LeaderboardPanel::kName))
+                         o->GetComponent<LeaderboardPanel>()->Open("tester");
                      }});
   // Every overlay panel, one at a time (the leaderboards' rows are filled above).
   engine::SceneObject* overlays = world.Find("Overlays");
@@ -199,7 +202,8 @@ TEST_P(TextFit, EveryTextOfEveryScreenFitsItsBox) {
         const engine::Rect box = o->GetComponent<engine::UiRect>()->rect;
         if (box.w <= 0 || box.h <= 0) continue;
         ++checked[screen];
-        if (std::getenv("TEXTFIT_LIST")) std::printf("TEXT %s | %s | %s\n", screen.c_str(), t->Object().Path().c_str(), t->text.c_str());
+        if (std::getenv("TEXTFIT_LIST"))
+          std::printf("TEXT %s | %s | %s\n", screen.c_str(), t->Object().Path().c_str(), t->text.c_str());
         std::string why = misfit(fonts, *t, box);
         // The bag's columns list one entry a line: an entry broken over two reads as two.
         const std::string& n = t->Object().Name();

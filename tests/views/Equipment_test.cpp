@@ -20,7 +20,8 @@ class EquipmentTest : public SmithyFixture {
   Names InSlot() {
     Names out;
     for (size_t i = 0; i < Slot()->ChildCount(); ++i)
-      if (!Slot()->Child(i)->PendingDestroy() && Slot()->Child(i)->ChildCount() >= 8) out.push_back(Slot()->Child(i)->Name());
+      if (!Slot()->Child(i)->PendingDestroy() && Slot()->Child(i)->ChildCount() >= 8)
+        out.push_back(Slot()->Child(i)->Name());
     return out;
   }
   int64_t Held(const std::string& n) { return inventario().qtdItem(n); }
@@ -38,7 +39,8 @@ TEST_F(EquipmentTest, EquippingAOverBSwapsThemAndClosesTheList) {
   EXPECT_EQ(Held("Bronze Pickaxe"), 1);
 
   OpenList();
-  Click(world.FindByPath("Canvas/Overlays/EquipSelectPanel/EquipSelectBox/EquipSelectFrame/EquipSelectList/Iron Pickaxe +1"));
+  Click(world.FindByPath(
+      "Canvas/Overlays/EquipSelectPanel/EquipSelectBox/EquipSelectFrame/EquipSelectList/Iron Pickaxe +1"));
   world.Step(0.25);
   EXPECT_EQ(Held("Bronze Pickaxe"), 2);   // B is back
   EXPECT_EQ(Held("Iron Pickaxe +1"), 0);  // its last unit is in use: the entry is gone

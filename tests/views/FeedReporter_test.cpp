@@ -60,16 +60,15 @@ TEST_F(FeedPosts, ARefusedPurchaseTellsWhy) {
 class OfflinePosts : public MainSceneFixture {
  protected:
   std::string Message(int i) { return MessagesTranslator::instance->GetMessage(i); }
-  void Away(int seconds) {
-    world.GetClocks().SetUtc(world.GetClocks().UtcNow() + std::chrono::seconds(seconds));
-  }
+  void Away(int seconds) { world.GetClocks().SetUtc(world.GetClocks().UtcNow() + std::chrono::seconds(seconds)); }
 };
 
 TEST_F(OfflinePosts, TheCraftingResultIsPostedAfterTheStartAndAfterFocusComesBack) {
   stats().SetWhenGotOffline(world.GetClocks().UtcNow());
   world.Store().SetString("jsonStats", R"({"oQueEstavaMinerando":"B0","lastUpdate":"20","whenGotOfflineString":")" +
                                            stats().whenGotOfflineString + R"("})");
-  world.Store().SetString("ores", R"({"jsonList":["{\"nome\":\"Copper\",\"key\":\"M0\",\"quantidade\":1000,\"level\":1}"]})");
+  world.Store().SetString("ores",
+                          R"({"jsonList":["{\"nome\":\"Copper\",\"key\":\"M0\",\"quantidade\":1000,\"level\":1}"]})");
   Away(3600);
   Start();
   const std::string first = ControlInfField::infField->texto;

@@ -43,8 +43,9 @@ TEST_F(FirstHourViews, ARefusedTenStatesTheGoldMissingForThePointsNotBought) {
   }
   // The single button still says the shortfall of its one point.
   Click("AddDescoberta");
-  EXPECT_EQ(ControlInfField::infField->texto, Message(22) + DefinicoesGerais::FormatNumber(DefinicoesGerais::GoldForPointUp(5) - 7).first +
-                                                  Message(23) + "6");
+  EXPECT_EQ(
+      ControlInfField::infField->texto,
+      Message(22) + DefinicoesGerais::FormatNumber(DefinicoesGerais::GoldForPointUp(5) - 7).first + Message(23) + "6");
 }
 
 TEST_F(FirstHourViews, TheFeedFollowsALanguageSwitchAndKeepsItsLines) {

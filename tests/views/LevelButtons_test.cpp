@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/rules/DefinicoesGerais.h"
 #include "game/l10n/MessagesTranslator.h"
+#include "game/rules/DefinicoesGerais.h"
 #include "game/views/ConfirmPanel.h"
 #include "game/views/ControlInfField.h"
 #include "game/views/LevelStatus.h"

@@ -52,7 +52,8 @@ TEST_F(Frame, TabsOpenOneHolderAndHiddenScreensKeepRunning) {
 TEST_F(Frame, EscCancelsAnOpenQuestionBeforeAnythingElse) {
   Start();
   int confirmed = 0, cancelled = 0;
-  ASSERT_TRUE(ConfirmPanel::Ask("?", [&] { ++confirmed; }, [&] { ++cancelled; }));
+  ASSERT_TRUE(ConfirmPanel::Ask(
+      "?", [&] { ++confirmed; }, [&] { ++cancelled; }));
   world.KeyEvent(engine::Key::Escape, true);
   world.KeyEvent(engine::Key::Escape, false);
   EXPECT_EQ(cancelled, 1);

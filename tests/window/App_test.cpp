@@ -40,13 +40,18 @@ TEST(GameWindow, AClickOnTheDemoButtonShowsOnTheScreenshot) {
   const fs::path dir = fs::path(FORJARIA_TEST_OUTPUT) / "window" / ("app." + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const Result r = runGame(dir, "frames 2\n"
-                                "screenshot " + (dir / "before.png").string() + "\n"
-                                "click ClickButton\n"
-                                "frames 2\n"
-                                "screenshot " + (dir / "after.png").string() + "\n"
-                                "text ClickCount\n"
-                                "quit\n");
+  const Result r = runGame(dir,
+                           "frames 2\n"
+                           "screenshot " +
+                               (dir / "before.png").string() +
+                               "\n"
+                               "click ClickButton\n"
+                               "frames 2\n"
+                               "screenshot " +
+                               (dir / "after.png").string() +
+                               "\n"
+                               "text ClickCount\n"
+                               "quit\n");
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("Clicks: 1"), std::string::npos) << r.out;
 

@@ -82,9 +82,9 @@ TEST_P(LinearFill, KeepsTheFractionNextToItsOrigin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, LinearFill,
-                         ::testing::Values(LinearCase{true, 0, {10, 50}, {40, 50}},   // from the left
-                                           LinearCase{true, 1, {90, 50}, {60, 50}},   // from the right
-                                           LinearCase{false, 0, {50, 90}, {50, 60}},  // from the bottom
+                         ::testing::Values(LinearCase{true, 0, {10, 50}, {40, 50}},     // from the left
+                                           LinearCase{true, 1, {90, 50}, {60, 50}},     // from the right
+                                           LinearCase{false, 0, {50, 90}, {50, 60}},    // from the bottom
                                            LinearCase{false, 1, {50, 10}, {50, 40}}));  // from the top
 
 TEST(RoundedOutline, CutsTheCornersAndKeepsTheSides) {

@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <csignal>
-#include <future>
-#include <thread>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "TestScreen.h"
 #include "WindowTestKit.h"
@@ -22,7 +22,6 @@
 
 namespace forjaria_test {
 namespace {
-
 
 using engine::sdl::WindowOptions;
 
@@ -116,13 +115,12 @@ TEST_P(Ending, PlayStopsAndTheClosingHooksRunOnce) {
   EXPECT_EQ(record->Count("pause"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Ending,
-    ::testing::Values(EndCase{"WindowClosed", [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
-                      EndCase{"Quit", [] { PushQuit(); }},
-                      EndCase{"Sigterm", [] { std::raise(SIGTERM); }},
-                      EndCase{"Sigint", [] { std::raise(SIGINT); }}),
-    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Ending,
+                         ::testing::Values(EndCase{"WindowClosed", [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+                                           EndCase{"Quit", [] { PushQuit(); }},
+                                           EndCase{"Sigterm", [] { std::raise(SIGTERM); }},
+                                           EndCase{"Sigint", [] { std::raise(SIGINT); }}),
+                         [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
 TEST_F(RunTest, MinimisedSavesAndPlaysOnThenCloses) {
   // No window manager under Xvfb answers a minimise: the events a desktop sends are sent

@@ -71,14 +71,14 @@ TEST_P(LineBreaking, FitsTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LineBreaking,
-    ::testing::Values(BreakCase{"", 100, {""}},                                          //
-                      BreakCase{"Minério de ferro", 0, {"Minério de ferro"}},           // no wrapping
-                      BreakCase{"Minério de ferro", 100, {"Minério de", "ferro"}},      // accents count once
-                      BreakCase{"a b c d", 30, {"a b", "c d"}},                         //
-                      BreakCase{"um\n\ndois", 100, {"um", "", "dois"}},                 // forced breaks
+    ::testing::Values(BreakCase{"", 100, {""}},                                                    //
+                      BreakCase{"Minério de ferro", 0, {"Minério de ferro"}},                      // no wrapping
+                      BreakCase{"Minério de ferro", 100, {"Minério de", "ferro"}},                 // accents count once
+                      BreakCase{"a b c d", 30, {"a b", "c d"}},                                    //
+                      BreakCase{"um\n\ndois", 100, {"um", "", "dois"}},                            // forced breaks
                       BreakCase{"Cobre : 2\r\nFerro : 1\r\n", 0, {"Cobre : 2", "Ferro : 1", ""}},  // CR LF: one break
-                      BreakCase{"Fundição", 30, {"Fun", "diç", "ão"}},                  // cut by character
-                      BreakCase{"  recuo", 0, {"  recuo"}}));                           // leading spaces kept
+                      BreakCase{"Fundição", 30, {"Fun", "diç", "ão"}},                             // cut by character
+                      BreakCase{"  recuo", 0, {"  recuo"}}));  // leading spaces kept
 
 TEST(LineBreakingRich, AWordAcrossTagsStaysWhole) {
   const auto runs = ParseRichText("xx <b>Ou</b>ro", kWhite, false);

@@ -102,7 +102,8 @@ size_t Picture::DistinctColours() const {
 int Picture::CountNear(SDL_Rect box, SDL_Color c, int distance) const {
   int n = 0;
   for (int y = std::max(0, box.y); y < std::min(Height(), box.y + box.h); ++y)
-    for (int x = std::max(0, box.x); x < std::min(Width(), box.x + box.w); ++x) n += ColourDistance(At(x, y), c) <= distance;
+    for (int x = std::max(0, box.x); x < std::min(Width(), box.x + box.w); ++x)
+      n += ColourDistance(At(x, y), c) <= distance;
   return n;
 }
 

@@ -96,8 +96,9 @@ void IncomeHistory::Load(const engine::StoreTables& tables) {
     e.unsaved = false;
     entries_.push_back(e);
   }
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.t != b.t ? a.t < b.t : !a.away && b.away; });
+  // Keys are unique, so a plain sort (which needs no buffer of its own) orders them fully.
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.t != b.t ? a.t < b.t : !a.away && b.away; });
   // Rows over the bound (a day of play), the oldest first, go.
   const size_t before = entries_.size();
   Bound();

@@ -190,16 +190,22 @@ TEST(Physics, RemovingBothObjectsInsideTheirContactHookIsSafe) {
   auto& ha = a.AddComponent<Hits>();
   auto& hb = b.AddComponent<Hits>();
   engine::ObjectRef ra = a, rb = b;
+  // Counted here: the components are gone once the frame ends.
+  int aHits = 0, bHits = 0;
   ha.react = [&](SceneObject& other) {
+    ++aHits;
     w.Destroy(a);
     w.Destroy(other);
   };
-  hb.react = [&](SceneObject& other) { w.Destroy(other); };
+  hb.react = [&](SceneObject& other) {
+    ++bHits;  // still there until the end of the frame
+    w.Destroy(other);
+  };
   for (int i = 0; i < 60 && ra; ++i) w.Step(1.0 / 60);
   EXPECT_FALSE(ra);
   EXPECT_FALSE(rb);
-  EXPECT_EQ(ha.collisions, 1);
-  EXPECT_EQ(hb.collisions, 1);                            // still there until the end of the frame
+  EXPECT_EQ(aHits, 1);
+  EXPECT_EQ(bHits, 1);
   EXPECT_EQ(engine::PhysicsWorld::Of(w).BodyCount(), 0);  // their bodies left with them
   w.Advance(0.5);
 }

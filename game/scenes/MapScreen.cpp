@@ -103,10 +103,10 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& stats = holder.AddComponent<StatsManager>();
   stats.qtdIlhasMax = &count;
 
-  engine::Button& centre = kit::ButtonWithText(holder, "MapCentreButton", {348, 6, 180, 44}, "", kit::kButton, 20);
+  engine::Button& centre =
+      ctx.labels.Button(holder, "MapCentreButton", {348, 6, 180, 44}, LabelIndex::MapCentre, kit::kButton, 20).button;
   auto& centring = centre.Object().AddComponent<MapCentre>();
   centring.mainCamera = cameraObject;
-  ctx.labels.Bind(*kit::Caption(centre), LabelIndex::MapCentre);
 
   // Below the map: the arrows, as a pad, and the dungeon's door.
   const float padY = kBottomY + 12;
@@ -115,9 +115,9 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   arrow(holder, "SetaBaixo", "Map/arrow_down", {140, padY, 56, 56});
   arrow(holder, "SetaDireito", "Map/arrow_right", {204, padY, 56, 56});
 
-  engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, padY - 2, 228, 60}, "", kit::kAccent, 26);
+  engine::Button& explore =
+      ctx.labels.Button(holder, "Explore", {300, padY - 2, 228, 60}, LabelIndex::MapExplore, kit::kAccent, 26).button;
   explore.Object().AddComponent<SceneLoader>();
-  ctx.labels.Bind(*kit::Caption(explore), LabelIndex::MapExplore);
   // The dungeon speaks the language the player chose here, kept as a device setting.
   ctx.root.CreateChild("DungeonLanguage").AddComponent<RememberLanguage>();
 }

@@ -180,12 +180,14 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   Player& player = playerObject.AddComponent<Player>();
   playerObject.AddComponent<AutoSave>();
   auto& recorder = playerObject.AddComponent<IncomeRecorder>();
-  recorder.playing = [session = engine::Ref<Player>(&player)] {
-    const Player* p = session.Get();
+  // The live session (gone as soon as it is destroyed, so the last save of a closing scene
+  // is not held back by it).
+  recorder.playing = [] {
+    const Player* p = Player::instance.Get();
     return p && p->gameStarted;
   };
-  recorder.mayStore = [session = engine::Ref<Player>(&player)] {
-    const Player* p = session.Get();
+  recorder.mayStore = [] {
+    const Player* p = Player::instance.Get();
     return !p || p->CanSave();
   };
 

@@ -125,7 +125,7 @@ bool Backups::Restore(engine::World& world, int n, bool now, std::string* why) {
   const SaveText::Checked checked = SaveText::CheckObject(*keys);
   if (!checked.ok) return refused(checked.error);
   // The game in play becomes a generation first, so the restore can be undone.
-  if (const std::string problem = KeepCurrent(world); !problem.empty()) return refuse(std::string(kNotKept) + problem);
+  if (const std::string problem = KeepCurrent(world); !problem.empty()) return refused(std::string(kNotKept) + problem);
   ReplaceGame(world, checked.entries, now);
   return true;
 }

@@ -100,7 +100,9 @@ void ImportSave(engine::World& world, const std::string& file) {
   text.resize(static_cast<size_t>(f.gcount()));
   const SaveText::Checked checked = SaveText::Check(text);
   if (!checked.ok) throw StartError(file + ": " + checked.error);
-  Backups::Take(world);
+  // Without its backup the game that was there would be gone: nothing is imported then.
+  if (const std::string problem = Backups::Take(world); !problem.empty())
+    throw StartError(file + " was not imported: the stored game could not be kept as a backup (" + problem + ")");
   SaveText::Apply(world.Store(), checked.entries);
   engine::log::Info("imported the saved game of " + file);
 }

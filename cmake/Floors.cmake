@@ -19,6 +19,4 @@ set(FORJARIA_GAME_FLOORS
 
 # Includes that still point up, as "file|included". Each is a debt: remove it with the
 # include it names; never add one.
-set(FORJARIA_FLOOR_DEBTS
-    "game/services/LocalAdsService.cpp|game/views/SceneKit.h"
-)
+set(FORJARIA_FLOOR_DEBTS)

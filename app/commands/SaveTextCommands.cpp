@@ -36,7 +36,8 @@ void importCommand(engine::World& world, engine::Args& args, std::ostream& out) 
   text.resize(static_cast<size_t>(f.gcount()));
   const SaveText::Checked checked = SaveText::Check(text);
   if (!checked.ok) throw engine::CommandError(checked.error);
-  Backups::KeepCurrent(world);
+  if (const std::string problem = Backups::KeepCurrent(world); !problem.empty())
+    throw engine::CommandError("not imported: " + std::string(Backups::kNotKept) + problem);
   ReplaceGame(world, checked.entries, true);
   out << "imported " << file << '\n';
 }

@@ -104,6 +104,25 @@ bool ReadFloating(const Value& in, T& out) {
   return FloatFromDouble(in.get<double>(), out);
 }
 
+// The library's message without its tag: "[json.exception.parse_error.101] parse error at
+// line 1, column 2: ..." says "not valid JSON (parse error at line 1, column 2: ...)".
+std::string NotValid(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  if (const size_t at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+  return "not valid JSON (" + what + ")";
+}
+
+// Why the library refuses text, with the place of the fault: read once more, this time
+// with its exceptions, only when a caller asks.
+std::string SyntaxError(std::string_view text) {
+  try {
+    [[maybe_unused]] const Value value = Value::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    return NotValid(e);
+  }
+  return "not valid JSON";
+}
+
 }  // namespace
 
 bool WithinDepth(std::string_view text, int max) {
@@ -127,15 +146,19 @@ bool WithinDepth(std::string_view text, int max) {
   return true;
 }
 
-std::optional<Value> Parse(std::string_view text, Dropped* repeated) {
+std::optional<Value> Parse(std::string_view text, Dropped* repeated, std::string* error) {
+  const auto refuse = [error](std::string why) -> std::optional<Value> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
   // Every walk over a value (dump, compare, copy) recurses: refuse what would overflow it.
   if (!WithinDepth(text)) {
     log::Warning("json: text nested deeper than " + std::to_string(kMaxDepth) + " levels; not read");
-    return std::nullopt;
+    return refuse("nested deeper than " + std::to_string(kMaxDepth) + " levels");
   }
   // The library stops at a NUL as at the end and takes what came before: that would drop
   // the rest unseen. JSON has no NUL outside strings, nor raw inside them.
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  if (text.find('\0') != std::string_view::npos) return refuse("not valid JSON (it holds a NUL character)");
   // The member names of each object being read: a name met twice is a value the library
   // drops without a word.
   std::vector<std::unordered_set<std::string>> open;
@@ -153,11 +176,11 @@ std::optional<Value> Parse(std::string_view text, Dropped* repeated) {
   };
   try {
     Value value = Value::parse(text.begin(), text.end(), note, false);
-    if (value.is_discarded()) return std::nullopt;
+    if (value.is_discarded()) return refuse(error ? SyntaxError(text) : "");
     if (repeated) repeated->insert(repeated->end(), twice.begin(), twice.end());
     return value;
-  } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    return refuse(NotValid(e));
   }
 }
 

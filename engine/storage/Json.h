@@ -34,8 +34,10 @@ bool WithinDepth(std::string_view text, int max = kMaxDepth);
 /// The value in text, or nullopt when text is not JSON, holds a NUL or is nested deeper
 /// than kMaxDepth. A member named twice in one object keeps its last value (as the library
 /// does); with repeated, each such member adds a line to it, so that the caller can refuse
-/// the text or keep it aside. Every reader of outside text goes through here. Never throws.
-std::optional<Value> Parse(std::string_view text, Dropped* repeated = nullptr);
+/// the text or keep it aside. With error, a text not read says why there ("nested deeper
+/// than 256 levels", "not valid JSON (...)" with the place of the fault). Every reader of
+/// outside text goes through here. Never throws.
+std::optional<Value> Parse(std::string_view text, Dropped* repeated = nullptr, std::string* error = nullptr);
 
 /// The shortest text that reads back to the same float ("0.2", "5", "1e+20"); "-0.0" for
 /// negative zero, "0" for NaN and infinities, which JSON cannot hold.

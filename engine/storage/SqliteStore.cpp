@@ -240,29 +240,7 @@ class SqliteStore final : public GroupedStore {
     return rc;
   }
 
-  // What a failed write means to the player, in a few words.
-  static std::string Reason(int rc) {
-    switch (rc & 0xff) {
-      case SQLITE_FULL:
-        return "no space left on the disk";
-      case SQLITE_READONLY:
-        return "the store is read-only";
-      case SQLITE_IOERR:
-        return "the disk reported an error";
-      case SQLITE_BUSY:
-      case SQLITE_LOCKED:
-        return "another program holds the store locked";
-      case SQLITE_CANTOPEN:
-      case SQLITE_PERM:
-      case SQLITE_AUTH:
-        return "the store may not be written";
-      case SQLITE_CORRUPT:
-      case SQLITE_NOTADB:
-        return "the store file is damaged";
-      default:
-        return sqlite3_errstr(rc);
-    }
-  }
+  static std::string Reason(int rc) { return SqliteWriteProblem(rc); }
 
   // A write error never reaches the game; inside a save moment it spoils the moment, so
   // the store keeps the previous whole save rather than a part of this one.
@@ -395,6 +373,29 @@ std::string NotAFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::string SqliteWriteProblem(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "no space left on the disk";
+    case SQLITE_READONLY:
+      return "the store is read-only";
+    case SQLITE_IOERR:
+      return "the disk reported an error";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program holds the store locked";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "the store may not be written";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "the store file is damaged";
+    default:
+      return sqlite3_errstr(rc);
+  }
+}
 
 bool SqliteOpenError::InUse() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 bool SqliteOpenError::Damaged() const { return !foreign && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT); }

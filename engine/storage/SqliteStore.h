@@ -27,6 +27,10 @@ struct SqliteOpenError {
   bool Damaged() const;
 };
 
+/// What a failed write (SQLite's result code rc) means to the player, in a few words ("no
+/// space left on the disk", "the store is read-only", ...).
+std::string SqliteWriteProblem(int rc);
+
 /// The store at path as it is, nothing moved: its folder is created when missing; null,
 /// with the reason in *error (when given), when it cannot be opened or fails its checks.
 std::unique_ptr<PrefStore> TryOpenSqliteStore(const std::filesystem::path& path, SqliteSync sync,

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/storage/StoreFaults.h"
 
 namespace engine {
@@ -18,10 +19,17 @@ bool ValidTableName(std::string_view name) {
 
 namespace {
 
+std::string RefusedName() {
+  log::Warning("store tables: refused table name");
+  return "the table name is refused";
+}
+
 class MemoryTables final : public StoreTables {
  public:
-  void Put(std::string_view table, std::string_view key, std::string_view value) override {
-    if (ValidTableName(table)) tables_[std::string(table)][std::string(key)] = std::string(value);
+  std::string Put(std::string_view table, std::string_view key, std::string_view value) override {
+    if (!ValidTableName(table)) return RefusedName();
+    tables_[std::string(table)][std::string(key)] = std::string(value);
+    return "";
   }
   std::optional<std::string> Get(std::string_view table, std::string_view key) const override {
     auto t = tables_.find(table);
@@ -61,13 +69,13 @@ class SqliteTables final : public StoreTables {
     if (owned_) sqlite3_close_v2(db_);
   }
 
-  void Put(std::string_view table, std::string_view key, std::string_view value) override {
-    if (!Ensure(table)) return;
-    Exec(table,
-         "INSERT INTO \"" + Name(table) +
-             "\"(key, value) VALUES(?1, ?2) "
-             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-         key, value);
+  std::string Put(std::string_view table, std::string_view key, std::string_view value) override {
+    if (std::string problem = Ensure(table); !problem.empty()) return problem;
+    return Exec(table,
+                "INSERT INTO \"" + Name(table) +
+                    "\"(key, value) VALUES(?1, ?2) "
+                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                key, value);
   }
   std::optional<std::string> Get(std::string_view table, std::string_view key) const override {
     if (!Exists(table)) return std::nullopt;
@@ -91,10 +99,10 @@ class SqliteTables final : public StoreTables {
     return out;
   }
   void Delete(std::string_view table, std::string_view key) override {
-    if (Exists(table)) Exec(table, "DELETE FROM \"" + Name(table) + "\" WHERE key = ?1", key, std::nullopt);
+    if (Exists(table)) (void)Exec(table, "DELETE FROM \"" + Name(table) + "\" WHERE key = ?1", key, std::nullopt);
   }
   void Clear(std::string_view table) override {
-    if (Exists(table)) Exec(table, "DELETE FROM \"" + Name(table) + "\"", std::nullopt, std::nullopt);
+    if (Exists(table)) (void)Exec(table, "DELETE FROM \"" + Name(table) + "\"", std::nullopt, std::nullopt);
   }
 
  private:
@@ -110,19 +118,17 @@ class SqliteTables final : public StoreTables {
           [&](sqlite3_stmt*) { found = true; });
     return found;
   }
-  bool Ensure(std::string_view table) {
-    if (!ValidTableName(table)) {
-      log::Warning("store tables: refused table name");
-      return false;
-    }
+  std::string Ensure(std::string_view table) {
+    if (!ValidTableName(table)) return RefusedName();
     return Exec(table, "CREATE TABLE IF NOT EXISTS \"" + Name(table) + "\"(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                 std::nullopt, std::nullopt);
   }
   static void Bind(sqlite3_stmt* s, int i, std::optional<std::string_view> v) {
     if (v) sqlite3_bind_text64(s, i, v->data() ? v->data() : "", v->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
-  bool Exec(std::string_view table, const std::string& sql, std::optional<std::string_view> a,
-            std::optional<std::string_view> b) {
+  // "" when the statement ran, else why not (logged).
+  std::string Exec(std::string_view table, const std::string& sql, std::optional<std::string_view> a,
+                   std::optional<std::string_view> b) {
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
     if (rc == SQLITE_OK) {
@@ -130,12 +136,15 @@ class SqliteTables final : public StoreTables {
       Bind(s, 2, b);
       rc = sqlite3_step(s);
     }
-    sqlite3_finalize(s);
-    if (rc != SQLITE_DONE && rc != SQLITE_OK) {
-      log::Error("store tables: " + std::string(table) + ": " + sqlite3_errstr(rc));
-      return false;
+    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+      sqlite3_finalize(s);
+      return "";
     }
-    return true;
+    // A plain SQL error here is a table of another shape than ours: SQLite's message says which.
+    const std::string problem = (rc & 0xff) == SQLITE_ERROR ? sqlite3_errmsg(db_) : SqliteWriteProblem(rc);
+    sqlite3_finalize(s);
+    log::Error("store tables: " + std::string(table) + ": " + problem + " (code " + std::to_string(rc) + ")");
+    return problem;
   }
   template <class F>
   void Query(const std::string& sql, std::optional<std::string_view> a, F&& row) const {

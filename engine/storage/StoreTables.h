@@ -19,8 +19,9 @@ namespace engine {
 class StoreTables {
  public:
   virtual ~StoreTables() = default;
-  /// Stores value under key in table (made on first use), replacing what was there.
-  virtual void Put(std::string_view table, std::string_view key, std::string_view value) = 0;
+  /// Stores value under key in table (made on first use), replacing what was there: "" when
+  /// it landed, else why not in a few words ("no space left on the disk", ...), logged too.
+  virtual std::string Put(std::string_view table, std::string_view key, std::string_view value) = 0;
   /// The value under key, if any.
   virtual std::optional<std::string> Get(std::string_view table, std::string_view key) const = 0;
   /// Every row of table as (key, value), in ascending key order.

@@ -23,7 +23,8 @@ void PlayerAtaques::OnUpdate() {
 }
 
 engine::SceneObject* PlayerAtaques::Hero() {
-  if (engine::SceneObject* p = GetWorld().Find("Player")) return p;
+  if (engine::SceneObject* h = hero.Get()) return h;
+  if (engine::SceneObject* holder = Object().Parent()) return holder;
   return &Object();
 }
 

@@ -9,6 +9,7 @@
 class PlayerAtaques : public engine::Cloneable<PlayerAtaques> {
  public:
   engine::Ref<engine::Animator> weapon;
+  engine::ObjectRef hero;  ///< whom the special attack leaves from; unset, the hand's holder
   float somaDistancia = 1.5f;
   engine::Vec2 offset{0.2f, 0};
   float direcaoPlayer = 1;
@@ -18,7 +19,10 @@ class PlayerAtaques : public engine::Cloneable<PlayerAtaques> {
   /// Fires the special attack: a copy of ataque beside the hero, flying its way.
   engine::SceneObject* UsarEspecial(const engine::SceneObject& ataque);
 
-  void RemapRefs(const engine::CloneMap& map) override { weapon.Remap(map); }
+  void RemapRefs(const engine::CloneMap& map) override {
+    weapon.Remap(map);
+    hero.Remap(map);
+  }
   void OnStart() override;
   void OnUpdate() override;
 

@@ -33,6 +33,7 @@ void CreateMap::OnStart() {
   if (!basePermanenteObj) return;
   engine::SceneObject& base = GetWorld().Instantiate(*basePermanenteObj, &Object(), Object().Position(), 0);
   base.SetName("basePermanente");
+  base_ = base;
   posicoesIlhas.insert(base.Name(), base.Position());
   ImprimirLock(base.Position());
 }

@@ -33,6 +33,8 @@ class CreateMap : public engine::Cloneable<CreateMap> {
   void RemoveIland(engine::SceneObject& obj);
   /// The four neighbour offsets, in order: right, left, up, down.
   static std::vector<engine::Vec2> PosicoesCad();
+  /// The base island placed at the start; null before.
+  engine::SceneObject* Base() const { return base_.Get(); }
   /// An island kind in [0, kinds).
   int32_t RandomSelectIlha();
   /// In [0, 2 x decoration kinds): below the number of kinds picks that decoration.
@@ -46,4 +48,6 @@ class CreateMap : public engine::Cloneable<CreateMap> {
   std::string NameFor(const std::string& key) const;
   engine::SceneObject& Place(const engine::SceneObject& tmpl, engine::Vec2 at, engine::SceneObject& parent);
   bool Occupied(engine::Vec2 p) const;
+
+  engine::ObjectRef base_;
 };

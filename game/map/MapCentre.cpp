@@ -1,10 +1,12 @@
 #include "game/map/MapCentre.h"
 
-#include "engine/scene/World.h"
+#include "game/map/CreateMap.h"
 #include "game/map/Direcional.h"
 
-void MapCentre::OnStart() {
-  if (!mainCamera) mainCamera = GetWorld().Find("Main Camera");
+void MapCentre::RemapRefs(const engine::CloneMap& m) {
+  mainCamera.Remap(m);
+  map.Remap(m);
+  for (auto& a : arrows) a.Remap(m);
 }
 
 void MapCentre::OnPointerUp(const engine::PointerEvent& ev) {
@@ -14,10 +16,10 @@ void MapCentre::OnPointerUp(const engine::PointerEvent& ev) {
 }
 
 void MapCentre::Centre() {
-  engine::World& world = GetWorld();
-  for (engine::SceneObject* root : world.Roots())
-    for (Direcional* arrow : root->GetComponentsInTree<Direcional>()) arrow->Stop();
+  for (const auto& a : arrows)
+    if (Direcional* arrow = a.Get()) arrow->Stop();
   engine::SceneObject* cam = mainCamera.Get();
-  engine::SceneObject* base = world.Find("basePermanente");
+  const CreateMap* m = map.Get();
+  engine::SceneObject* base = m ? m->Base() : nullptr;
   if (cam && base) cam->SetPosition(base->Position());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/StoreTables.h"
+#include "game/mining/ManageActionBoxes.h"
 #include "game/mining/ManageActions.h"
 #include "game/session/Player.h"
 #include "game/state/NewInventario.h"
@@ -19,7 +20,7 @@ constexpr engine::Color kTick{0.45f, 0.85f, 0.45f, 1};
 }  // namespace
 
 void FirstSteps::RemapRefs(const engine::CloneMap& map) {
-  deposits.Remap(map);
+  slots.Remap(map);
   card.Remap(map);
   for (auto& m : marks) m.Remap(map);
   for (auto& l : lines) l.Remap(map);
@@ -32,33 +33,14 @@ bool FirstSteps::Finished() const {
   return true;
 }
 
-namespace {
-// The deposits' workers under root: each slot box of the deposit list holds its panel, so
-// the list's boxes are looked at rather than everything every panel holds.
-std::vector<const ManageActions*> workersUnder(engine::SceneObject& root) {
-  std::vector<const ManageActions*> out;
-  engine::SceneObject* list = root.Name() == "DepositList" ? &root : root.FindInTree("DepositList");
-  if (!list) {
-    for (const ManageActions* w : root.GetComponentsInTree<ManageActions>()) out.push_back(w);
-    return out;
-  }
-  for (size_t i = 0; i < list->ChildCount(); ++i) {
-    engine::SceneObject& box = *list->Child(i);
-    for (size_t j = 0; j < box.ChildCount(); ++j)
-      if (const auto* w = box.Child(j)->GetComponent<ManageActions>()) out.push_back(w);
-  }
-  return out;
-}
-}  // namespace
-
 std::array<bool, FirstSteps::kSteps> FirstSteps::Check() const {
   std::array<bool, kSteps> s{};
   const PlayerStats* stats = PlayerStats::stats.Get();
   const NewInventario* inv = PlayerStats::newInventario.get();
   if (!stats || !inv) return s;
   bool anyDeposit = false, keeping = false;
-  if (engine::SceneObject* list = deposits.Get())
-    for (const ManageActions* w : workersUnder(*list)) {
+  if (const ManageActionBoxes* m = slots.Get())
+    for (const ManageActions* w : m->Workers()) {
       anyDeposit = true;
       keeping = keeping || !w->autoSell;
     }

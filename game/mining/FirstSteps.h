@@ -10,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
+class ManageActionBoxes;
+
 class FirstSteps : public engine::Cloneable<FirstSteps> {
  public:
   static constexpr size_t kSteps = 5;
@@ -21,8 +23,8 @@ class FirstSteps : public engine::Cloneable<FirstSteps> {
   /// Seconds between looks at the steps.
   static constexpr float kCheckEvery = 0.25f;
 
-  engine::ObjectRef deposits;  ///< where the deposit workers are
-  engine::ObjectRef card;      ///< "GuideCard"
+  engine::Ref<ManageActionBoxes> slots;  ///< the slot manager, whose deposits are looked at
+  engine::ObjectRef card;                ///< "GuideCard"
   std::array<engine::Ref<engine::Text>, kSteps> marks;
   std::array<engine::Ref<engine::Text>, kSteps> lines;
   engine::Ref<engine::Text> doneLine;

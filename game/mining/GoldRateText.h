@@ -5,21 +5,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
+class ManageActionBoxes;
+
 class GoldRateText : public engine::Cloneable<GoldRateText> {
  public:
   /// How often the rate is summed again, in seconds of the frame clock.
   static constexpr float kEvery = 0.5f;
 
-  engine::ObjectRef deposits;  ///< the deposit list whose workers are summed
+  engine::Ref<ManageActionBoxes> slots;  ///< the slot manager whose workers are summed
   engine::Ref<engine::TextBase> text;
 
-  /// The gold a second of the running, selling deposits under deposits.
+  /// The gold a second of the slot manager's running, selling deposits.
   int64_t Rate() const;
 
   void OnUpdate() override;
   double NextUpdateDue() const override { return next_; }
   void RemapRefs(const engine::CloneMap& map) override {
-    deposits.Remap(map);
+    slots.Remap(map);
     text.Remap(map);
   }
 

@@ -220,6 +220,18 @@ void ManageActionBoxes::DropRecord(const std::string& uc) {
   std::erase(instantiatedActions, uc);
 }
 
+std::vector<const ManageActions*> ManageActionBoxes::Workers() const {
+  std::vector<const ManageActions*> out;
+  engine::SceneObject* list = actionPanel.Get();
+  if (!list) return out;
+  for (size_t i = 0; i < list->ChildCount(); ++i) {
+    engine::SceneObject& box = *list->Child(i);
+    for (size_t j = 0; j < box.ChildCount(); ++j)
+      if (const auto* w = box.Child(j)->GetComponent<ManageActions>()) out.push_back(w);
+  }
+  return out;
+}
+
 void ManageActionBoxes::SetAllMining() { engine::Broadcast(Object(), msg::SetDoingAction); }
 
 void ManageActionBoxes::ClearBoxes() {

@@ -15,6 +15,7 @@
 #include "game/mining/ActionStats.h"
 #include "game/mining/CalculateOffline.h"
 
+class ManageActions;
 class Player;
 
 class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
@@ -53,6 +54,9 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
   void CalculateOffline();
   /// Forgets the record uc (a deposit the player paid to close).
   void DropRecord(const std::string& uc);
+  /// The workers of the deposits shown, in list order: each slot box of the list holds its
+  /// panel, so the boxes are looked at rather than everything every panel holds.
+  std::vector<const ManageActions*> Workers() const;
 
   /// The last settlement (what the summary panel shows).
   const OfflineSettlement& LastSettlement() const { return settlement_; }

@@ -21,8 +21,7 @@ int64_t ManageActionBoxesBuy::PriceFor(int32_t slots) {
 }
 
 void ManageActionBoxesBuy::OnCreate() {
-  if (engine::SceneObject* o = Object().FindInTree("BuyButton"))
-    if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { Buy(); });
+  if (engine::Button* b = buyButton.Get()) b->OnRelease([this] { Buy(); });
 }
 
 void ManageActionBoxesBuy::RemapRefs(const engine::CloneMap& map) {
@@ -30,6 +29,7 @@ void ManageActionBoxesBuy::RemapRefs(const engine::CloneMap& map) {
   mainParentScript.Remap(map);
   parent.Remap(map);
   costToBuyText.Remap(map);
+  buyButton.Remap(map);
 }
 
 void ManageActionBoxesBuy::OnStart() {
@@ -49,8 +49,8 @@ void ManageActionBoxesBuy::OnUpdate() {
   const int8_t can = static_cast<int64_t>(stats->gold) >= costToBuy ? 1 : 0;
   if (can == affordable_) return;
   affordable_ = can;
-  if (engine::SceneObject* o = Object().FindInTree("BuyButton"))
-    if (auto* img = o->GetComponent<engine::Image>()) img->color = can ? kAffordable : kUnaffordable;
+  if (engine::Button* b = buyButton.Get())
+    if (auto* img = b->Object().GetComponent<engine::Image>()) img->color = can ? kAffordable : kUnaffordable;
 }
 
 void ManageActionBoxesBuy::Buy() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class ManageActionBoxes;
@@ -15,6 +16,7 @@ class ManageActionBoxesBuy : public engine::Cloneable<ManageActionBoxesBuy> {
   engine::Ref<ManageActionBoxes> mainParentScript;
   engine::ObjectRef parent;
   engine::Ref<engine::TextBase> costToBuyText;
+  engine::Ref<engine::Button> buyButton;
   int64_t costToBuy = 0;
 
   /// Price of the next slot for a player owning slots: 10^(slots + 1) in single precision.

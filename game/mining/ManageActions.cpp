@@ -34,9 +34,9 @@ void setRate(engine::TextBase* t, int64_t rate) {
   t->color = color;
 }
 
-engine::TextBase* childText(engine::SceneObject& panel, size_t index) {
-  engine::SceneObject* c = panel.Child(index);
-  return c ? c->GetComponentInTree<engine::TextBase>() : nullptr;
+engine::TextBase* closeTitle(engine::SceneObject& panel) {
+  const DepositClosePanel* parts = panel.GetComponent<DepositClosePanel>();
+  return parts ? parts->title.Get() : nullptr;
 }
 
 std::string wholePercent(float v) { return std::to_string(arith::TruncToInt32(std::floor(v * 100.0f))) + "%"; }
@@ -51,13 +51,9 @@ void ManageActions::OnCreate() {
       (*sold)->insert(oreKey);
   });
   // The panel's own controls.
-  engine::SceneObject& panel = Object();
-  if (engine::SceneObject* o = panel.FindInTree("MiningSwitch"))
-    if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { SetDoingAction(); });
-  if (engine::SceneObject* o = panel.FindInTree("DepositAutoSell"))
-    if (auto* t = o->GetComponent<engine::Toggle>()) t->OnChanged([this](bool) { SetAutoSell(); });
-  if (engine::SceneObject* o = panel.FindInTree("CloseDeposit"))
-    if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { FecharMina(); });
+  if (engine::Button* b = miningSwitch.Get()) b->OnRelease([this] { SetDoingAction(); });
+  if (engine::Toggle* t = autoSellSwitch.Get()) t->OnChanged([this](bool) { SetAutoSell(); });
+  if (engine::Button* b = closeButton.Get()) b->OnRelease([this] { FecharMina(); });
 }
 
 void ManageActions::RemapRefs(const engine::CloneMap& map) {
@@ -68,6 +64,11 @@ void ManageActions::RemapRefs(const engine::CloneMap& map) {
                   &xpMultiplierText, &title})
     r->Remap(map);
   oreColor.Remap(map);
+  miningSwitch.Remap(map);
+  autoSellSwitch.Remap(map);
+  closeButton.Remap(map);
+  miningLight.Remap(map);
+  autoSellCheck.Remap(map);
 }
 
 void ManageActions::OnStart() {
@@ -83,8 +84,7 @@ void ManageActions::OnStart() {
   SendInfOff();
   if (engine::TextBase* t = dificuldadeText.Get()) t->text = wholePercent(dificuldade);
   if (engine::TextBase* t = xpMultiplierText.Get()) t->text = wholePercent(modificadorXP);
-  if (engine::SceneObject* o = Object().FindInTree("DepositAutoSell"))
-    if (auto* t = o->GetComponent<engine::Toggle>()) t->SetIsOn(autoSell, false);
+  if (engine::Toggle* t = autoSellSwitch.Get()) t->SetIsOn(autoSell, false);
   ShowState();
 }
 
@@ -141,11 +141,8 @@ void ManageActions::SetAutoSell() {
 void ManageActions::ShowState() {
   // What the panel shows at a glance: the light of the mining switch, the check of the
   // auto-sell switch, and the gold rate faded while the ore is kept instead of sold.
-  engine::SceneObject& panel = Object();
-  if (engine::SceneObject* light = panel.FindInTree("MiningLight"))
-    if (auto* img = light->GetComponent<engine::Image>())
-      img->color = doingAction ? kGreen : engine::Color{0.4f, 0.42f, 0.48f, 1};
-  if (engine::SceneObject* check = panel.FindInTree("DepositAutoSellCheck")) check->SetShown(autoSell);
+  if (engine::Image* img = miningLight.Get()) img->color = doingAction ? kGreen : engine::Color{0.4f, 0.42f, 0.48f, 1};
+  if (engine::SceneObject* check = autoSellCheck.Get()) check->SetShown(autoSell);
   if (engine::TextBase* t = gpsText.Get()) t->Object().SetShown(autoSell);
   if (engine::TextBase* t = gpsTextFaded.Get()) t->Object().SetShown(!autoSell);
 }
@@ -198,28 +195,29 @@ void ManageActions::FecharMina() {
   if (!ClosePanel || !mp) return;
   engine::SceneObject& panel = GetWorld().Instantiate(*ClosePanel, mp);
   panel.SetName("ClosePanel");
-  if (engine::TextBase* title = childText(panel, 0))
+  const DepositClosePanel* parts = panel.GetComponent<DepositClosePanel>();
+  if (!parts) return;
+  if (engine::TextBase* title = parts->title.Get())
     if (const AtributosItens* ore = DefinicoesItens::ores().find(oreKey)) title->text = ore->GetNome();
-  if (engine::TextBase* price = childText(panel, 2)) {
+  if (engine::TextBase* price = parts->cost.Get()) {
     auto [text, color] = DefinicoesGerais::FormatNumber(static_cast<uint64_t>(cost));
     price->text = text;
     price->color = color;
   }
-  if (engine::SceneObject* confirm = panel.Child(4))
-    if (auto* b = confirm->GetComponent<engine::Button>()) {
-      engine::Ref<ManageActions> self(this);
-      engine::ObjectRef closePanel(panel);
-      // The cost is fixed when the panel opens.
-      b->OnRelease([self, closePanel, cost] {
-        ManageActions* w = self.Get();
-        engine::SceneObject* p = closePanel.Get();
-        if (w && p && !p->PendingDestroy()) w->CalcularFechamento(cost, *p);
-      });
-    }
+  if (engine::Button* b = parts->confirm.Get()) {
+    engine::Ref<ManageActions> self(this);
+    engine::ObjectRef closePanel(panel);
+    // The cost is fixed when the panel opens.
+    b->OnRelease([self, closePanel, cost] {
+      ManageActions* w = self.Get();
+      engine::SceneObject* p = closePanel.Get();
+      if (w && p && !p->PendingDestroy()) w->CalcularFechamento(cost, *p);
+    });
+  }
 }
 
 void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel) {
-  engine::TextBase* title = childText(panel, 0);
+  engine::TextBase* title = closeTitle(panel);
   std::string nome = title ? title->text : "";
   // A second press while the warning shows must not make the warning the name to go back to.
   if (nome == kInsufficient)
@@ -242,5 +240,5 @@ void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel
 engine::Routine ManageActions::WaitAndChangeText(float waitTime, engine::ObjectRef panel, std::string nome) {
   co_await engine::WaitSeconds{waitTime};
   if (engine::SceneObject* p = panel.Get())
-    if (engine::TextBase* title = childText(*p, 0)) title->text = nome;
+    if (engine::TextBase* title = closeTitle(*p)) title->text = nome;
 }

@@ -11,11 +11,27 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Producao.h"
 
 class ManageActionBoxes;
+
+/// The close panel's parts the worker fills, held on the panel (and on every copy of it).
+class DepositClosePanel : public engine::Cloneable<DepositClosePanel> {
+ public:
+  engine::Ref<engine::TextBase> title;
+  engine::Ref<engine::TextBase> cost;
+  engine::Ref<engine::Button> confirm;
+
+  bool NeedsFrames() const override { return false; }
+  void RemapRefs(const engine::CloneMap& map) override {
+    title.Remap(map);
+    cost.Remap(map);
+    confirm.Remap(map);
+  }
+};
 
 class ManageActions : public engine::Cloneable<ManageActions> {
  public:
@@ -23,7 +39,7 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   engine::Ref<ManageActionBoxes> mainParentScript;
   engine::ObjectRef parent;
   /// Template of the close panel: title, cost and confirm button are its first, third
-  /// and fifth children.
+  /// and fifth children, held by its DepositClosePanel.
   std::shared_ptr<const engine::SceneObject> ClosePanel;
   engine::Ref<engine::TextBase> miningBtnColor;
   engine::Ref<engine::TextBase> opsText;
@@ -35,6 +51,12 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   engine::Ref<engine::TextBase> xpMultiplierText;
   engine::Ref<engine::TextBase> title;  ///< the deposit's name, renamed at a language switch
   engine::Ref<engine::Image> oreColor;
+  // The panel's own controls and lights.
+  engine::Ref<engine::Button> miningSwitch;
+  engine::Ref<engine::Toggle> autoSellSwitch;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Image> miningLight;
+  engine::ObjectRef autoSellCheck;
   std::string uniqueCode;
   std::string oreKey;
   bool doingAction = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/mining/Mining.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/state/PlayerStats.h"
 
@@ -51,16 +52,16 @@ void SpawnOres::InstantiateNewOres(const std::string& name, const std::string& f
   if (found || !oreClickable) return;
   engine::SceneObject& button = GetWorld().Instantiate(*oreClickable, &Object());
   engine::Random& random = GetWorld().GetRandom();
-  if (engine::SceneObject* picture = button.Child(0))
-    if (auto* img = picture->GetComponent<engine::Image>()) {
-      const float r = random.Range(0.0f, 1.0f);
-      const float g = random.Range(0.0f, 1.0f);
-      const float b = random.Range(0.0f, 1.0f);
-      img->color = {r, g, b, 1};
-    }
-  if (engine::SceneObject* label = button.Child(1)) {
-    label->SetName(textName);
-    if (auto* t = label->GetComponent<engine::TextBase>()) t->text = name;
+  const Mining* parts = button.GetComponent<Mining>();
+  if (engine::Image* img = parts ? parts->picture.Get() : nullptr) {
+    const float r = random.Range(0.0f, 1.0f);
+    const float g = random.Range(0.0f, 1.0f);
+    const float b = random.Range(0.0f, 1.0f);
+    img->color = {r, g, b, 1};
+  }
+  if (engine::TextBase* t = parts ? parts->label.Get() : nullptr) {
+    t->Object().SetName(textName);
+    t->text = name;
   }
   button.SetName(fullOreCode);
 }

@@ -15,16 +15,20 @@ using engine::json::Value;
 std::string diskName(std::string_view path) { return (engine::AssetsDir() / std::string(path)).string(); }
 
 Value parseJson(std::string_view file, std::string_view text) {
+  // Checked first so that the bounded reader's own warning does not come before the error.
   if (!engine::json::WithinDepth(text))
     throw DataFileError(std::string(file), "nested deeper than " + std::to_string(engine::json::kMaxDepth) + " levels");
-  try {
-    return Value::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    // nlohmann's message carries the line and column of the fault.
-    std::string what = e.what();
-    if (const size_t at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-    throw DataFileError(std::string(file), "not valid JSON (" + what + ")");
+  engine::json::Dropped repeated;
+  std::string error;
+  std::optional<Value> value = engine::json::Parse(text, &repeated, &error);
+  if (!value) throw DataFileError(std::string(file), error);
+  // The library keeps the last of a member given twice: the first one would go unseen.
+  if (!repeated.empty()) {
+    std::string why = "holds a " + repeated.front();
+    if (repeated.size() > 1) why += " and " + std::to_string(repeated.size() - 1) + " more";
+    throw DataFileError(std::string(file), why);
   }
+  return std::move(*value);
 }
 
 const Value& rootList(std::string_view file, const Value& root, const char* member) {

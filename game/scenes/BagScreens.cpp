@@ -141,9 +141,10 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   auto buttons = std::make_shared<std::vector<engine::ObjectRef>>();
   const float w = 524.0f / 4;
   for (size_t i = 0; i < 4; ++i) {
-    engine::Button& b = kit::ButtonWithText(holder, filters[i].tipo, {8 + static_cast<float>(i) * w + 2, 6, w - 4, 48},
-                                            "", i == 0 ? kit::kAccent : kit::kButton, 17);
-    ctx.labels.Bind(*kit::Caption(b), filters[i].label);
+    engine::Button& b = ctx.labels
+                            .Button(holder, filters[i].tipo, {8 + static_cast<float>(i) * w + 2, 6, w - 4, 48},
+                                    filters[i].label, i == 0 ? kit::kAccent : kit::kButton, 17)
+                            .button;
     buttons->push_back(b.Object());
     const std::string tipo = filters[i].tipo;
     b.OnRelease([&view, buttons, i, tipo] {

@@ -7,7 +7,9 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/scenes/Screens.h"
 #include "game/services/BannerAds.h"
+#include "game/services/LocalAdsService.h"
 #include "game/session/GameController.h"
+#include "game/views/HouseBanner.h"
 #include "game/views/SceneKit.h"
 
 void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band) {
@@ -18,6 +20,8 @@ void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band) {
 
   // Made after the canvas: its choice of language re-labels everything built here.
   ctx.root.CreateChild("GameController").AddComponent<GameController>();
-  // The one banner of the run: made by the first game scene, kept by every later one.
+  // The one banner of the run: made by the first game scene, kept by every later one. The
+  // local service draws it as the views do.
+  LocalAdsService::SetLook(house_banner::Draw);
   if (!ctx.world.Find(BannerAds::kName)) ctx.root.CreateChild(BannerAds::kName).AddComponent<BannerAds>();
 }

@@ -158,33 +158,38 @@ class ClickAction : public engine::Cloneable<ClickAction> {
   bool pressed_ = false;
 };
 
-void raiseOffHand(engine::World& world) {
-  if (SceneObject* hand = world.Find("Mao2")) hand->SetShown(true);
+// Shows the off-hand holder; its Mao2 hides it again.
+std::function<void(engine::World&)> raiseOffHand(SceneObject& offHand) {
+  return [hand = engine::ObjectRef(offHand)](engine::World&) {
+    if (SceneObject* h = hand.Get()) h->SetShown(true);
+  };
 }
 
-// Holds the projectile template for the button and the Space key.
+// Holds the projectile template for the button and the Space key, and the hand that fires it.
 class SpecialAttack : public engine::Cloneable<SpecialAttack> {
  public:
   Ptr ataque;
-  static void Fire(engine::World& world) {
-    SceneObject* hand = world.Find("Mao1");
-    SceneObject* self = world.Find("Especial");
-    auto* attacks = hand ? hand->GetComponent<PlayerAtaques>() : nullptr;
-    auto* special = self ? self->GetComponent<SpecialAttack>() : nullptr;
-    if (attacks && special && special->ataque) attacks->UsarEspecial(*special->ataque);
+  engine::Ref<PlayerAtaques> hand;
+  void Fire() {
+    if (PlayerAtaques* attacks = hand.Get(); attacks && ataque) attacks->UsarEspecial(*ataque);
   }
+  void RemapRefs(const engine::CloneMap& map) override { hand.Remap(map); }
 };
 
 // Space fires the special attack, Shift raises the off hand; Esc (a phone's back button)
 // goes back to the game, as the "Main" control does.
 class DungeonKeys : public engine::Cloneable<DungeonKeys> {
  public:
+  engine::Ref<SpecialAttack> special;
+  std::function<void(engine::World&)> raiseOffHand;
   void OnKey(engine::Key key, bool down) override {
     if (!down) return;
-    if (key == engine::Key::Space) SpecialAttack::Fire(GetWorld());
-    if (key == engine::Key::Shift) raiseOffHand(GetWorld());
+    if (key == engine::Key::Space)
+      if (SpecialAttack* s = special.Get()) s->Fire();
+    if (key == engine::Key::Shift && raiseOffHand) raiseOffHand(GetWorld());
     if (key == engine::Key::Escape) GetWorld().LoadScene(SceneLoader::TargetFor("Main"));
   }
+  void RemapRefs(const engine::CloneMap& map) override { special.Remap(map); }
 };
 
 // Marks the off-hand choice in use.
@@ -217,7 +222,7 @@ Ptr offHandItem(const char* name, const char* picture, float size, bool round) {
   return t;
 }
 
-Ptr skillButton(const char* name, const char* picture) {
+Ptr skillButton(const char* name, const char* picture, const std::function<void(engine::World&)>& raise) {
   Ptr t = SceneObject::Create(name);
   t->AddComponent<engine::UiRect>().Fill();
   auto& img = t->AddComponent<engine::Image>();
@@ -229,7 +234,7 @@ Ptr skillButton(const char* name, const char* picture) {
   pic.picture = engine::LoadPicture(picture);
   pic.preserveAspect = true;
   pic.blocksPointer = false;
-  t->AddComponent<ClickAction>().act = raiseOffHand;
+  t->AddComponent<ClickAction>().act = raise;
   return t;
 }
 
@@ -359,7 +364,14 @@ void buildBackground(SceneObject& root, SceneObject& camera) {
   }
 }
 
-SceneObject& buildHero(SceneObject& root) {
+// The hero and the holders of its hands.
+struct Hero {
+  SceneObject& body;
+  PlayerAtaques& hand;
+  SceneObject& offHand;
+};
+
+Hero buildHero(SceneObject& root) {
   SceneObject& hero = root.CreateChild("Player");
   hero.localPosition = {0, kFloorY + 1.6f - kHeroFeet};
   sprite(hero, "Dungeon/hero_idle0", {kHeroSize, kHeroSize}, kFigureOrder);
@@ -379,7 +391,8 @@ SceneObject& buildHero(SceneObject& root) {
 
   SceneObject& hand = hero.CreateChild("Mao1");
   hand.localPosition = {0.2f, 0};
-  hand.AddComponent<PlayerAtaques>();
+  auto& attacks = hand.AddComponent<PlayerAtaques>();
+  attacks.hero = hero;
   SceneObject& sword = hand.CreateChild("Excalibur");
   sword.localPosition = {0.45f, -0.15f};
   sprite(sword, "Dungeon/sword", {1.5f, 1.5f}, 4);
@@ -399,7 +412,7 @@ SceneObject& buildHero(SceneObject& root) {
   area.size = {1.0f, 1.9f};
   area.offset = {0, -0.05f};
   hitArea.AddComponent<ControleStatus>();
-  return hero;
+  return {hero, attacks, offHand};
 }
 
 void buildHealthBar(SceneObject& camera) {
@@ -411,10 +424,13 @@ void buildHealthBar(SceneObject& camera) {
       .AddComponent<ControleVida>();
 }
 
-void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, SceneObject& camera) {
+void buildControls(engine::World& world, SceneObject& root, const Hero& heroParts, SceneObject& camera) {
+  SceneObject& hero = heroParts.body;
+  const std::function<void(engine::World&)> raise = raiseOffHand(heroParts.offHand);
   SceneObject& ui = root.CreateChild("DungeonUI");
   ui.AddComponent<engine::UiRect>().Fill();
-  ui.AddComponent<DungeonKeys>();
+  auto& keys = ui.AddComponent<DungeonKeys>();
+  keys.raiseOffHand = raise;
 
   // Under the controls, so that they stay on top of a marker.
   SceneObject& markers = ui.CreateChild("MonsterMarkers");
@@ -443,14 +459,20 @@ void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, S
   hero.GetComponent<MovePlayer>()->joystick = &stick;
 
   SceneObject& special = iconButton(ui, "Especial", {400, 790, 124, 124}, kit::kAccent, "Dungeon/icon_special");
-  special.AddComponent<ClickAction>().act = SpecialAttack::Fire;
+  auto& click = special.AddComponent<ClickAction>();
   auto& shot = special.AddComponent<SpecialAttack>();
+  shot.hand = &heroParts.hand;
+  click.act = [s = engine::Ref<SpecialAttack>(&shot)](engine::World&) {
+    if (SpecialAttack* a = s.Get()) a->Fire();
+  };
+  keys.special = &shot;
   shot.ataque = SceneObject::Create("AtaqueEspecial");
   sprite(*shot.ataque, "Dungeon/special", {1.2f, 1.2f}, kAttackOrder);
   shot.ataque->AddComponent<engine::Rigidbody2D>().gravityScale = 0;
   shot.ataque->AddComponent<engine::CircleCollider2D>().radius = 0.4f;
   shot.ataque->AddComponent<EspecialBehaviour>();
 
+  auto& equip = hero.AddComponent<Equipamento>();
   SceneObject& slot = ui.CreateChild("Skill2Slot");
   slot.AddComponent<engine::UiRect>().SetBox(286, 810, 100, 100);
 
@@ -465,18 +487,17 @@ void buildControls(engine::World& world, SceneObject& root, SceneObject& hero, S
     SceneObject& b = iconButton(ui, c.name, {c.x, 726, 62, 62}, kit::kPanelDark, c.picture);
     b.AddComponent<ChoiceMark>().item = c.item;
     std::string item = c.item;
-    b.AddComponent<ClickAction>().act = [item](engine::World& w) {
-      if (SceneObject* p = w.Find("Player"))
-        if (auto* e = p->GetComponent<Equipamento>()) e->Equip2Mao(item);
+    b.AddComponent<ClickAction>().act = [item, e = engine::Ref<Equipamento>(&equip)](engine::World&) {
+      if (Equipamento* q = e.Get()) q->Equip2Mao(item);
     };
   }
 
-  auto& equip = hero.AddComponent<Equipamento>();
-  equip.mao2 = hero.FindChild("Mao2");
-  equip.mao1 = hero.FindChild("Mao1");
+  equip.mao2 = heroParts.offHand;
+  equip.mao1 = heroParts.hand.Object();
   equip.skill2 = slot;
   equip.skill1 = special;
-  equip.skills = {skillButton("EscudoSkill", "Dungeon/shield"), skillButton("BroquelSkill", "Dungeon/buckler")};
+  equip.skills = {skillButton("EscudoSkill", "Dungeon/shield", raise),
+                  skillButton("BroquelSkill", "Dungeon/buckler", raise)};
   equip.escudos = {offHandItem("Escudo", "Dungeon/shield", 1.3f, false),
                    offHandItem("Broquel", "Dungeon/buckler", 1.0f, true)};
   hero.AddComponent<EquipAtStart>();
@@ -506,8 +527,8 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   buildHealthBar(camera);
 
   buildBackground(root, camera);
-  SceneObject& hero = buildHero(root);
-  camera.GetComponent<FollowPlayer>()->player = hero;
+  const Hero hero = buildHero(root);
+  camera.GetComponent<FollowPlayer>()->player = hero.body;
 
   SceneObject& spawn = root.CreateChild("SpawnPoint");
   spawn.localPosition = {9, kFloorY + 2 - kMonsterFeet};

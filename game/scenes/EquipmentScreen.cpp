@@ -59,8 +59,7 @@ SceneObject& buildSelectPanel(ScreenContext& ctx) {
   auto& select = list.AddComponent<CreateEquipSelect>();
   select.entryTemplate = entryTemplate();
   select.emptyText = empty.Object();
-  engine::Button& close = kit::ButtonWithText(box, "EquipSelectClose", {150, 566, 180, 56}, "");
-  ctx.labels.Bind(*kit::Caption(close), LabelIndex::CloseList);
+  engine::Button& close = ctx.labels.Button(box, "EquipSelectClose", {150, 566, 180, 56}, LabelIndex::CloseList).button;
   close.OnRelease([p = engine::ObjectRef(panel)] {
     if (SceneObject* o = p.Get()) o->SetShown(false);
   });
@@ -80,8 +79,9 @@ void BuildEquipmentScreen(ScreenContext& ctx, SceneObject& holder) {
   engine::Text& bonus = kit::Label(holder, "EquippedBonus", {14, 244, 512, 30}, "", 20, kit::kText);
 
   SceneObject& select = buildSelectPanel(ctx);
-  engine::Button& open = kit::ButtonWithText(holder, "ChoosePickaxeButton", {120, 290, 300, 60}, "", kit::kAccent);
-  ctx.labels.Bind(*kit::Caption(open), LabelIndex::ChoosePickaxe);
+  engine::Button& open =
+      ctx.labels.Button(holder, "ChoosePickaxeButton", {120, 290, 300, 60}, LabelIndex::ChoosePickaxe, kit::kAccent)
+          .button;
   open.OnRelease([p = engine::ObjectRef(select)] {
     if (SceneObject* o = p.Get()) o->SetShown(true);
   });

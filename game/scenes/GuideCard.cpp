@@ -5,21 +5,23 @@
 
 #include "game/l10n/LabelIndex.h"
 #include "game/mining/FirstSteps.h"
+#include "game/mining/ManageActionBoxes.h"
 #include "game/scenes/Screens.h"
 #include "game/views/SceneKit.h"
 
-void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, engine::SceneObject& deposits) {
+void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, ManageActionBoxes& slots) {
   engine::SceneObject& card = kit::Panel(holder, "GuideCard", {8, 404, 524, 152}, kit::kPanel, 14);
   kit::Panel(card, "GuideEdge", {0, 0, 6, 152}, kit::kAccent, 3).GetComponent<engine::Image>()->blocksPointer = false;
   engine::Text& title = kit::Label(card, "GuideTitle", {18, 6, 380, 30}, "", 20, kit::kAccent, engine::HAlign::Left);
   title.bold = true;
   ctx.labels.Bind(title, LabelIndex::GuideTitle);
-  engine::Button& hide = kit::ButtonWithText(card, "GuideDismissButton", {410, 6, 104, 44}, "", kit::kButton, 18);
-  ctx.labels.Bind(*kit::Caption(hide), LabelIndex::GuideDismiss);
+  engine::Button& hide =
+      ctx.labels.Button(card, "GuideDismissButton", {410, 6, 104, 44}, LabelIndex::GuideDismiss, kit::kButton, 18)
+          .button;
 
   auto& guide = card.AddComponent<FirstSteps>();
   guide.card = card;
-  guide.deposits = deposits;
+  guide.slots = &slots;
   const std::array<int, FirstSteps::kSteps> steps{LabelIndex::GuideResearch, LabelIndex::GuideMine,
                                                   LabelIndex::GuideKeepOre, LabelIndex::GuideSmelt,
                                                   LabelIndex::GuidePickaxe};

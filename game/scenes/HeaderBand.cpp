@@ -56,7 +56,7 @@ Skill skillBlock(engine::SceneObject& band, const std::string& name, float x, fl
 
 }  // namespace
 
-void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
+HeaderParts BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
   band.AddComponent<engine::Image>().color = kit::kPanelDark;
 
   icon(band, "GoldIcon", "Ui/coin", {10, 25, 40, 40});
@@ -66,7 +66,8 @@ void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
   engine::Text& rate =
       kit::Label(band, "GoldRateText", {56, 56, 108, 24}, "", 16, {1.0f, 0.82f, 0.25f, 1}, engine::HAlign::Left);
   rate.wrap = false;
-  band.AddComponent<GoldRateText>().text = &rate;
+  auto& goldRate = band.AddComponent<GoldRateText>();
+  goldRate.text = &rate;
 
   const Skill mining = skillBlock(band, "Mining", 168, 146, LabelIndex::HeaderMiningLevel, kMiningBlue, ctx.labels);
   const Skill smithing =
@@ -87,4 +88,5 @@ void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band) {
   engine::SceneObject& settings = kit::Panel(band, "SettingsButton", {476, 19, 54, 54}, kit::kButton, 14);
   settings.AddComponent<engine::Button>();
   icon(settings, "SettingsIcon", "Ui/settings", {7, 7, 40, 40});
+  return {goldRate, settings};
 }

@@ -13,6 +13,7 @@
 #include "game/l10n/Translator.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/mining/GoldRateText.h"
+#include "game/mining/ManageActionBoxes.h"
 #include "game/rules/GameData.h"
 #include "game/rules/JsonReference.h"
 #include "game/scenes/DungeonScene.h"
@@ -57,8 +58,8 @@ void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
   engine::Text& name = kit::Label(panel, "CurrentAction", {16, 28, 400, 32}, "", 26, kit::kText, engine::HAlign::Left);
   name.bold = true;
   caption.name = &name;
-  engine::Button& stop = kit::ButtonWithText(panel, "ActionStopButton", {424, 8, 88, 46}, "", kit::kButton, 20);
-  labels.Bind(*kit::Caption(stop), LabelIndex::ActionStop);
+  engine::Button& stop =
+      labels.Button(panel, "ActionStopButton", {424, 8, 88, 46}, LabelIndex::ActionStop, kit::kButton, 20).button;
   stop.Object().AddComponent<ActionStop>();
   stop.Object().SetShown(false);
 
@@ -89,8 +90,8 @@ void buildStartPanel(SceneObject& canvas, Player& player, Labels& labels) {
   labels.Bind(kit::Label(panel, "StartTitle", {20, 260, 500, 90}, "", 72, kit::kAccent), LabelIndex::GameTitle).bold =
       true;
   labels.Bind(kit::Label(panel, "StartTagline", {20, 360, 500, 40}, "", 24, kit::kTextDim), LabelIndex::GameTagline);
-  engine::Button& start = kit::ButtonWithText(panel, "StartButton", {150, 560, 240, 80}, "", kit::kAccent, 32);
-  labels.Bind(*kit::Caption(start), LabelIndex::StartButton);
+  engine::Button& start =
+      labels.Button(panel, "StartButton", {150, 560, 240, 80}, LabelIndex::StartButton, kit::kAccent, 32).button;
   start.OnRelease([] {
     if (Player* p = Player::instance.Get()) p->StartGame();
   });
@@ -135,9 +136,10 @@ engine::ObjectRef tabButton(SceneObject& bar, const char* name, size_t index, in
 engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t index, size_t count, int label,
                                Labels& labels) {
   const float w = 540.0f / static_cast<float>(count);
-  engine::Button& b = kit::ButtonWithText(strip, name, {static_cast<float>(index) * w + 4, 4, w - 8, kSubTabH - 8}, "",
-                                          kit::kPanelDark, 20);
-  labels.Bind(*kit::Caption(b), label);
+  engine::Button& b =
+      labels
+          .Button(strip, name, {static_cast<float>(index) * w + 4, 4, w - 8, kSubTabH - 8}, label, kit::kPanelDark, 20)
+          .button;
   return b.Object();
 }
 
@@ -184,7 +186,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& bannerBand = band(canvas, "BannerBand", 0, kBannerH);
   BuildBannerBand(ctx, bannerBand);
   SceneObject& header = band(canvas, "Header", kHeaderY, kHeaderH);
-  BuildHeaderBand(ctx, header);
+  const HeaderParts headerParts = BuildHeaderBand(ctx, header);
   buildActionPanel(canvas, player, ctx.labels);
   SceneObject& feed = band(canvas, "FeedBand", kFeedY, kFeedH);
   BuildFeedBand(ctx, feed);
@@ -212,8 +214,8 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   SceneObject& map = holder(panels, "MapHolder", false);
   SceneObject& settings = holder(panels, "SettingsHolder", false);
   mining.SetShown(true);
-  BuildMiningScreen(ctx, mining);
-  BuildGuideCard(ctx, mining, mining);
+  ManageActionBoxes& slots = BuildMiningScreen(ctx, mining);
+  BuildGuideCard(ctx, mining, slots);
   BuildSmithingScreen(ctx, smelt);
   BuildForgingScreen(ctx, forge);
   BuildRefiningScreen(ctx, refine);
@@ -228,7 +230,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   auto& nav = tabBar.AddComponent<MainNavigation>();
   nav.panels = &switcher;
   nav.settingsHolder = settings;
-  nav.settingsButton = header.FindInTree("SettingsButton");
+  nav.settingsButton = headerParts.settingsButton;
   nav.overlays = overlays;
   auto strip = [&](const char* name) -> SceneObject& {
     SceneObject& o = subTabBar.CreateChild(name);
@@ -260,7 +262,7 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
 
   BuildOverlays(ctx);
   BuildFeedbackOverlays(ctx);
-  if (auto* rate = header.GetComponent<GoldRateText>()) rate->deposits = mining;
+  headerParts.goldRate.slots = &slots;
   BuildSavePanel(ctx);
   overlays.MoveToLast();
   // Inactive until the start has restored the game.

@@ -48,7 +48,7 @@ std::shared_ptr<SceneObject> island(const char* name, const char* tag, const cha
   return t;
 }
 
-void arrow(SceneObject& holder, const char* name, const char* picture, engine::Rect box) {
+Direcional& arrow(SceneObject& holder, const char* name, const char* picture, engine::Rect box) {
   SceneObject& plate =
       kit::Panel(holder, std::string(name) + "Fundo", box, engine::Color{0.85f, 0.87f, 0.92f, 0.9f}, box.w / 2);
   SceneObject& a = plate.CreateChild(name);
@@ -57,7 +57,7 @@ void arrow(SceneObject& holder, const char* name, const char* picture, engine::R
   img.picture = engine::LoadPicture(picture);
   img.color = {0, 0, 0, 1};
   img.preserveAspect = true;
-  a.AddComponent<Direcional>();
+  return a.AddComponent<Direcional>();
 }
 
 }  // namespace
@@ -103,21 +103,22 @@ void BuildMapScreen(ScreenContext& ctx, SceneObject& holder) {
   auto& stats = holder.AddComponent<StatsManager>();
   stats.qtdIlhasMax = &count;
 
-  engine::Button& centre = kit::ButtonWithText(holder, "MapCentreButton", {348, 6, 180, 44}, "", kit::kButton, 20);
+  engine::Button& centre =
+      ctx.labels.Button(holder, "MapCentreButton", {348, 6, 180, 44}, LabelIndex::MapCentre, kit::kButton, 20).button;
   auto& centring = centre.Object().AddComponent<MapCentre>();
   centring.mainCamera = cameraObject;
-  ctx.labels.Bind(*kit::Caption(centre), LabelIndex::MapCentre);
+  centring.map = &map;
 
   // Below the map: the arrows, as a pad, and the dungeon's door.
   const float padY = kBottomY + 12;
-  arrow(holder, "SetaEsquerdo", "Map/arrow_left", {12, padY, 56, 56});
-  arrow(holder, "SetaCima", "Map/arrow_up", {76, padY, 56, 56});
-  arrow(holder, "SetaBaixo", "Map/arrow_down", {140, padY, 56, 56});
-  arrow(holder, "SetaDireito", "Map/arrow_right", {204, padY, 56, 56});
+  centring.arrows = {&arrow(holder, "SetaEsquerdo", "Map/arrow_left", {12, padY, 56, 56}),
+                     &arrow(holder, "SetaCima", "Map/arrow_up", {76, padY, 56, 56}),
+                     &arrow(holder, "SetaBaixo", "Map/arrow_down", {140, padY, 56, 56}),
+                     &arrow(holder, "SetaDireito", "Map/arrow_right", {204, padY, 56, 56})};
 
-  engine::Button& explore = kit::ButtonWithText(holder, "Explore", {300, padY - 2, 228, 60}, "", kit::kAccent, 26);
+  engine::Button& explore =
+      ctx.labels.Button(holder, "Explore", {300, padY - 2, 228, 60}, LabelIndex::MapExplore, kit::kAccent, 26).button;
   explore.Object().AddComponent<SceneLoader>();
-  ctx.labels.Bind(*kit::Caption(explore), LabelIndex::MapExplore);
   // The dungeon speaks the language the player chose here, kept as a device setting.
   ctx.root.CreateChild("DungeonLanguage").AddComponent<RememberLanguage>();
 }

@@ -74,21 +74,20 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
       kit::Label(card, "WelcomeDetails", {24, 330, 432, 270}, "", 16, kit::kText, engine::HAlign::Left);
   details.vAlign = engine::VAlign::Top;
   welcome.details = &details;
-  engine::Button& close = kit::ButtonWithText(card, "OfflineClose", {140, 616, 200, 60}, "", kit::kAccent, 24);
-  ctx.labels.Bind(*kit::Caption(close), LabelIndex::OfflineContinue);
+  ctx.labels.Button(card, "OfflineClose", {140, 616, 200, 60}, LabelIndex::OfflineContinue, kit::kAccent, 24);
   return panel;
 }
 
 }  // namespace
 
-void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
+ManageActionBoxes& BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
   namespace tpl = mining_templates;
   ctx.labels
       .Bind(kit::Label(holder, "DepositsTitle", {16, 4, 300, 44}, "", 24, kit::kText, engine::HAlign::Left),
             LabelIndex::Deposits)
       .bold = true;
-  engine::Button& mineAll = kit::ButtonWithText(holder, "MineAll", {324, 4, 208, 44}, "", kit::kButton, 18);
-  ctx.labels.Bind(*kit::Caption(mineAll), LabelIndex::ToggleAllDeposits);
+  engine::Button& mineAll =
+      ctx.labels.Button(holder, "MineAll", {324, 4, 208, 44}, LabelIndex::ToggleAllDeposits, kit::kButton, 18).button;
 
   // The deposit list; the slot manager sits on its frame, which a close panel covers.
   SceneObject& area = kit::Panel(holder, "DepositArea", {8, 52, 524, 346}, kit::kPanelDark, 12);
@@ -124,4 +123,5 @@ void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder) {
 
   SceneObject& offline = buildOfflinePanel(ctx, manager);
   manager.offlinePanel = offline;
+  return manager;
 }

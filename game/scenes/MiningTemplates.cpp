@@ -48,10 +48,10 @@ engine::Text& value(SceneObject& parent, std::string name, engine::Rect box, flo
   return t;
 }
 
-engine::Button& button(SceneObject& parent, std::string name, engine::Rect box, int index, engine::Color color,
+kit::TextButton button(SceneObject& parent, std::string name, engine::Rect box, int index, engine::Color color,
                        float size) {
-  engine::Button& b = kit::ButtonWithText(parent, std::move(name), box, GameData::LabelEn(index), color, size);
-  kit::Caption(b)->Object().AddComponent<TableText>().index = index;
+  const kit::TextButton b = kit::CaptionedButton(parent, std::move(name), box, GameData::LabelEn(index), color, size);
+  b.caption.Object().AddComponent<TableText>().index = index;
   return b;
 }
 
@@ -90,7 +90,7 @@ Template BuyBox() {
   auto& buy = t->AddComponent<ManageActionBoxesBuy>();
   caption(*t, "BuyCaption", {16, 8, 200, 22}, LabelIndex::BuySlotPrice);
   buy.costToBuyText = &value(*t, "CostToBuyText", {16, 32, 240, 40}, 28);
-  button(*t, "BuyButton", {292, 14, 220, 56}, LabelIndex::BuySlot, kit::kAccent, 18);
+  buy.buyButton = &button(*t, "BuyButton", {292, 14, 220, 56}, LabelIndex::BuySlot, kit::kAccent, 18).button;
   return t;
 }
 
@@ -105,14 +105,19 @@ Template ClosePanel() {
   dismiss.removeOnClose = true;
   // Title, question, cost, its caption, confirm, cancel: the worker fills the first,
   // third and fifth.
-  kit::Label(*t, "CloseTitle", {20, 28, 484, 40}, "", 30, kit::kAccent).bold = true;
+  auto& parts = t->AddComponent<DepositClosePanel>();
+  engine::Text& title = kit::Label(*t, "CloseTitle", {20, 28, 484, 40}, "", 30, kit::kAccent);
+  title.bold = true;
+  parts.title = &title;
   caption(*t, "CloseQuestion", {20, 76, 484, 32}, LabelIndex::CloseDepositQuestion, 22, kit::kText,
           engine::HAlign::Center);
-  kit::Label(*t, "CloseCostText", {20, 150, 484, 48}, "", 36).bold = true;
+  engine::Text& cost = kit::Label(*t, "CloseCostText", {20, 150, 484, 48}, "", 36);
+  cost.bold = true;
+  parts.cost = &cost;
   caption(*t, "CloseCostCaption", {20, 122, 484, 26}, LabelIndex::CloseDepositCost, 16, kDim, engine::HAlign::Center);
-  // Cancel on the left, Confirm on the right, as in every dialog (the order of the children,
-  // which the deposit reads by place, stays).
-  button(*t, "ConfirmClose", {274, 228, 190, 60}, LabelIndex::Confirm, kit::kAccent, 22);
+  // Cancel on the left, Confirm on the right, as in every dialog (the order of the children
+  // stays).
+  parts.confirm = &button(*t, "ConfirmClose", {274, 228, 190, 60}, LabelIndex::Confirm, kit::kAccent, 22).button;
   button(*t, "CancelClose", {60, 228, 190, 60}, LabelIndex::Cancel, kit::kButton, 22);
   return t;
 }
@@ -126,7 +131,8 @@ Template DepositPanel(const Template& closePanel) {
   w.ClosePanel = closePanel;
   w.oreColor = &picture(*t, "OreColor", {12, 12, 64, 64});
   SceneObject& light = kit::Panel(*t, "MiningLight", {66, 8, 14, 14}, kit::kTextDim, 7);
-  light.GetComponent<engine::Image>()->blocksPointer = false;
+  w.miningLight = light.GetComponent<engine::Image>();
+  w.miningLight->blocksPointer = false;
   caption(*t, "DifficultyCaption", {90, 42, 84, 22}, LabelIndex::DepositDifficulty);
   w.dificuldadeText = &value(*t, "DificuldadeText", {176, 42, 68, 22}, 16);  // room for "12345%"
   w.title = &value(*t, "DepositTitle", {90, 8, 276, 32}, 24);
@@ -147,15 +153,18 @@ Template DepositPanel(const Template& closePanel) {
   caption(*t, "OreLeftCaption", {12, 120, 128, 24}, LabelIndex::DepositOreLeft);
   w.qtdRemainingTxt = &value(*t, "QtdRemainingText", {142, 117, 160, 28});
 
-  engine::Button& mine = button(*t, "MiningSwitch", {372, 8, 140, 44}, LabelIndex::DepositMine, kit::kButton, 22);
-  w.miningBtnColor = kit::Caption(mine);
+  const kit::TextButton mine = button(*t, "MiningSwitch", {372, 8, 140, 44}, LabelIndex::DepositMine, kit::kButton, 22);
+  w.miningBtnColor = &mine.caption;
+  w.miningSwitch = &mine.button;
   SceneObject& toggle = kit::Panel(*t, "DepositAutoSell", {372, 57, 40, 40}, kit::kPanelDark, 8);
-  toggle.AddComponent<engine::Toggle>().isOn = true;
-  kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5)
-      .GetComponent<engine::Image>()
-      ->blocksPointer = false;
+  auto& autoSell = toggle.AddComponent<engine::Toggle>();
+  autoSell.isOn = true;
+  w.autoSellSwitch = &autoSell;
+  SceneObject& check = kit::Panel(toggle, "DepositAutoSellCheck", {8, 8, 24, 24}, kit::kAccent, 5);
+  check.GetComponent<engine::Image>()->blocksPointer = false;
+  w.autoSellCheck = check;
   caption(*t, "DepositAutoSellText", {418, 57, 96, 40}, LabelIndex::AutoSell, 14, kit::kText);
-  button(*t, "CloseDeposit", {372, 102, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16);
+  w.closeButton = &button(*t, "CloseDeposit", {372, 102, 140, 44}, LabelIndex::DepositClose, kCloseRed, 16).button;
   return t;
 }
 
@@ -193,9 +202,10 @@ Template OreButton(const Template& description) {
   img.color = kit::kButton;
   img.cornerRadius = 10;
   t->AddComponent<engine::Button>();
-  t->AddComponent<Mining>().oreDescriptionPanel = description;
-  picture(*t, "OrePicture", {6, 4, 36, 36});
-  kit::Label(*t, "OreText", {48, 0, 130, 44}, "", 18, kit::kText, engine::HAlign::Left);
+  auto& mining = t->AddComponent<Mining>();
+  mining.oreDescriptionPanel = description;
+  mining.picture = &picture(*t, "OrePicture", {6, 4, 36, 36});
+  mining.label = &kit::Label(*t, "OreText", {48, 0, 130, 44}, "", 18, kit::kText, engine::HAlign::Left);
   return t;
 }
 

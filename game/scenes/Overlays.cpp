@@ -16,18 +16,18 @@ void buildConfirmPanel(ScreenContext& ctx) {
       .bold = true;
   engine::Text& text = kit::Label(box, "ConfirmText", {24, 66, 420, 200}, "", 19, kit::kText);
   text.vAlign = engine::VAlign::Top;
-  engine::Button& cancel = kit::ButtonWithText(box, "CancelButton", {24, 280, 200, 60}, "", kit::kButton, 24);
-  engine::Text& cancelCaption = ctx.labels.Bind(*kit::Caption(cancel), LabelIndex::ConfirmNo);
-  engine::Button& confirm = kit::ButtonWithText(box, "ConfirmButton", {244, 280, 200, 60}, "", kit::kAccent, 24);
-  engine::Text& confirmCaption = ctx.labels.Bind(*kit::Caption(confirm), LabelIndex::ConfirmYes);
-  confirmCaption.color = kit::kBackground;
+  const kit::TextButton cancel =
+      ctx.labels.Button(box, "CancelButton", {24, 280, 200, 60}, LabelIndex::ConfirmNo, kit::kButton, 24);
+  const kit::TextButton confirm =
+      ctx.labels.Button(box, "ConfirmButton", {244, 280, 200, 60}, LabelIndex::ConfirmYes, kit::kAccent, 24);
+  confirm.caption.color = kit::kBackground;
 
   auto& c = panel.AddComponent<ConfirmPanel>();
   c.message = &text;
-  c.confirmCaption = &confirmCaption;
-  c.cancelCaption = &cancelCaption;
-  c.confirmButton = confirm.Object();
-  c.cancelButton = cancel.Object();
+  c.confirmCaption = &confirm.caption;
+  c.cancelCaption = &cancel.caption;
+  c.confirmButton = confirm.button.Object();
+  c.cancelButton = cancel.button.Object();
   panel.SetShown(false);
 }
 

@@ -24,9 +24,9 @@ engine::Text& follows(engine::Text& text, int index) {
 
 engine::Button& button(SceneObject& parent, const char* name, engine::Rect box, int index, engine::Color color,
                        float size = 20) {
-  engine::Button& b = kit::ButtonWithText(parent, name, box, "", color, size);
-  follows(*kit::Caption(b), index);
-  return b;
+  const kit::TextButton b = kit::CaptionedButton(parent, name, box, "", color, size);
+  follows(b.caption, index);
+  return b.button;
 }
 
 }  // namespace

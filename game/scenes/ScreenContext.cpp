@@ -16,3 +16,10 @@ engine::Text& Labels::Bind(engine::Text& text, int index) {
   text.text = GameData::LabelEn(index);
   return text;
 }
+
+kit::TextButton Labels::Button(engine::SceneObject& parent, std::string name, engine::Rect box, int index,
+                               engine::Color color, float size) {
+  const kit::TextButton b = kit::CaptionedButton(parent, std::move(name), box, "", color, size);
+  Bind(b.caption, index);
+  return b;
+}

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/l10n/UiTranslator.h"
+#include "game/views/SceneKit.h"
 
 class Player;
 class PlayerStats;
@@ -15,6 +16,9 @@ struct Labels {
   UiTranslator& translator;
   /// Registers text under index and gives it the English text until the language is set.
   engine::Text& Bind(engine::Text& text, int index);
+  /// A kit button whose caption follows label index.
+  kit::TextButton Button(engine::SceneObject& parent, std::string name, engine::Rect box, int index,
+                         engine::Color color = kit::kButton, float size = 26);
 };
 
 struct ScreenContext {

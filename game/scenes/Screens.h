@@ -7,21 +7,30 @@
 #include "game/scenes/ScreenContext.h"
 
 class EscreverInventario;
+class GoldRateText;
+class ManageActionBoxes;
+
+/// What the header band made that other builders hand on.
+struct HeaderParts {
+  GoldRateText& goldRate;
+  engine::SceneObject& settingsButton;
+};
 
 // Bands of the frame, top to bottom.
-void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band);  // BannerBand.cpp
-void BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band);  // HeaderBand.cpp
-void BuildFeedBand(ScreenContext& ctx, engine::SceneObject& band);    // FeedBand.cpp
+void BuildBannerBand(ScreenContext& ctx, engine::SceneObject& band);         // BannerBand.cpp
+HeaderParts BuildHeaderBand(ScreenContext& ctx, engine::SceneObject& band);  // HeaderBand.cpp
+void BuildFeedBand(ScreenContext& ctx, engine::SceneObject& band);           // FeedBand.cpp
 
 // Screens, each in its holder under "MainParentPanels".
-void BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder);      // MiningScreen.cpp
-void BuildSmithingScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SmithyScreens.cpp
-void BuildForgingScreen(ScreenContext& ctx, engine::SceneObject& holder);     // SmithyScreens.cpp
-void BuildRefiningScreen(ScreenContext& ctx, engine::SceneObject& holder);    // SmithyScreens.cpp
-void BuildStatusScreen(ScreenContext& ctx, engine::SceneObject& holder);      // StatusScreen.cpp
-void BuildEquipmentScreen(ScreenContext& ctx, engine::SceneObject& holder);   // EquipmentScreen.cpp
-void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);   // BagScreens.cpp
-void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);  // BagScreens.cpp
+/// Returns the screen's slot manager.
+ManageActionBoxes& BuildMiningScreen(ScreenContext& ctx, engine::SceneObject& holder);  // MiningScreen.cpp
+void BuildSmithingScreen(ScreenContext& ctx, engine::SceneObject& holder);              // SmithyScreens.cpp
+void BuildForgingScreen(ScreenContext& ctx, engine::SceneObject& holder);               // SmithyScreens.cpp
+void BuildRefiningScreen(ScreenContext& ctx, engine::SceneObject& holder);              // SmithyScreens.cpp
+void BuildStatusScreen(ScreenContext& ctx, engine::SceneObject& holder);                // StatusScreen.cpp
+void BuildEquipmentScreen(ScreenContext& ctx, engine::SceneObject& holder);             // EquipmentScreen.cpp
+void BuildInventoryScreen(ScreenContext& ctx, engine::SceneObject& holder);             // BagScreens.cpp
+void BuildStatisticsScreen(ScreenContext& ctx, engine::SceneObject& holder);            // BagScreens.cpp
 /// The bag's lines as areas that open the sell panel (made here, under "Overlays").
 void BuildSellAreas(ScreenContext& ctx, EscreverInventario& view, engine::VerticalList& list,
                     engine::SceneObject& row);                              // SellPanelScreen.cpp
@@ -34,7 +43,7 @@ void BuildOverlays(ScreenContext& ctx);  // Overlays.cpp
 /// Gains rising where they were earned, the level-up popup (FeedbackOverlays.cpp).
 void BuildFeedbackOverlays(ScreenContext& ctx);
 /// The first-run guide over the Mine tab's ore section (GuideCard.cpp).
-void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, engine::SceneObject& deposits);
+void BuildGuideCard(ScreenContext& ctx, engine::SceneObject& holder, ManageActionBoxes& slots);
 
 /// The saved game's panel (copy, paste, backups), over every band, opened from the settings.
 void BuildSavePanel(ScreenContext& ctx);  // SaveScreen.cpp

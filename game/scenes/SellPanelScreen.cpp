@@ -17,18 +17,23 @@ using engine::SceneObject;
 constexpr engine::Color kGold{0.98f, 0.78f, 0.22f, 1};
 
 // A sale button: its caption on top and the gold it brings under it.
-engine::Text& saleButton(ScreenContext& ctx, SceneObject& box, const char* name, engine::Rect r, int caption,
-                         engine::Color color, engine::Color text, engine::Color price) {
-  engine::Button& b = kit::ButtonWithText(box, name, r, "", color, 22);
-  engine::Text& c = ctx.labels.Bind(*kit::Caption(b), caption);
+struct SaleButton {
+  engine::Button& button;
+  engine::Text& price;
+};
+
+SaleButton saleButton(ScreenContext& ctx, SceneObject& box, const char* name, engine::Rect r, int caption,
+                      engine::Color color, engine::Color text, engine::Color price) {
+  const kit::TextButton b = ctx.labels.Button(box, name, r, caption, color, 22);
+  engine::Text& c = b.caption;
   c.Object().GetComponent<engine::UiRect>()->SetBox(8, 8, r.w - 16, 30);
   c.color = text;
   c.bold = true;
   c.wrap = false;
-  engine::Text& p = kit::Label(b.Object(), std::string(name) + "Price", {8, 40, r.w - 16, 30}, "", 22, price);
+  engine::Text& p = kit::Label(b.button.Object(), std::string(name) + "Price", {8, 40, r.w - 16, 30}, "", 22, price);
   p.bold = true;
   p.wrap = false;
-  return p;
+  return {b.button, p};
 }
 
 SellPanel& buildPanel(ScreenContext& ctx) {
@@ -60,15 +65,17 @@ SellPanel& buildPanel(ScreenContext& ctx) {
   sell.held = &held;
   sell.each = &each;
   sell.picture = &picture;
-  sell.onePrice =
-      &saleButton(ctx, box, "SellOneButton", {24, 200, 204, 80}, LabelIndex::SellOne, kit::kButton, kit::kText, kGold);
-  sell.allPrice = &saleButton(ctx, box, "SellAllButton", {240, 200, 204, 80}, LabelIndex::SellAll, kit::kAccent,
-                              kit::kBackground, kit::kBackground);
-  sell.oneButton = *box.FindInTree("SellOneButton");
-  sell.allButton = *box.FindInTree("SellAllButton");
-  engine::Button& close = kit::ButtonWithText(box, "SellCloseButton", {24, 298, 420, 56}, "", kit::kPanelDark, 22);
-  ctx.labels.Bind(*kit::Caption(close), LabelIndex::SellClose);
-  sell.closeButton = close.Object();
+  const SaleButton one =
+      saleButton(ctx, box, "SellOneButton", {24, 200, 204, 80}, LabelIndex::SellOne, kit::kButton, kit::kText, kGold);
+  const SaleButton all = saleButton(ctx, box, "SellAllButton", {240, 200, 204, 80}, LabelIndex::SellAll, kit::kAccent,
+                                    kit::kBackground, kit::kBackground);
+  sell.onePrice = &one.price;
+  sell.allPrice = &all.price;
+  sell.oneButton = one.button.Object();
+  sell.allButton = all.button.Object();
+  sell.closeButton =
+      ctx.labels.Button(box, "SellCloseButton", {24, 298, 420, 56}, LabelIndex::SellClose, kit::kPanelDark, 22)
+          .button.Object();
   panel.SetShown(false);
   return sell;
 }

@@ -46,9 +46,9 @@ engine::Text& hint(ScreenContext& ctx, SceneObject& parent, const char* name, en
 
 engine::Button& button(ScreenContext& ctx, SceneObject& parent, const char* name, engine::Rect box, int index,
                        engine::Color color = kit::kButton, float size = 20) {
-  engine::Button& b = kit::ButtonWithText(parent, name, box, "", color, size);
-  bound(ctx, *kit::Caption(b), index);
-  return b;
+  const kit::TextButton b = kit::CaptionedButton(parent, name, box, "", color, size);
+  bound(ctx, b.caption, index);
+  return b.button;
 }
 
 std::string label(int index) {

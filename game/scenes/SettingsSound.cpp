@@ -31,9 +31,7 @@ engine::Slider& sliderRow(ScreenContext& ctx, SceneObject& parent, const std::st
 }
 
 engine::Button& toggle(ScreenContext& ctx, SceneObject& parent, const char* name, engine::Rect box, int label) {
-  engine::Button& b = kit::ButtonWithText(parent, name, box, "", kit::kButton, 17);
-  ctx.labels.Bind(*kit::Caption(b), label);
-  return b;
+  return ctx.labels.Button(parent, name, box, label, kit::kButton, 17).button;
 }
 
 }  // namespace

@@ -27,11 +27,14 @@ class LocalGamesService : public GamesService {
   static void SetSignInFails(bool fails);
   static bool SignInFails();
 
-  /// The board boardId as stored in tables.
+  /// The board boardId as stored in tables (unset, with a log line, when its row cannot be read).
   static LocalBoard ReadBoard(const engine::StoreTables& tables, const std::string& boardId);
-  /// Keeps score as the board's best when it beats the stored best (or none is stored);
-  /// when is the moment it is set. True when it became the best.
-  static bool Record(engine::StoreTables& tables, const std::string& boardId, int64_t score, const std::string& when);
+  /// Keeps score as the board's best when it beats the stored best (or none is stored, or
+  /// the stored row cannot be read: that row is kept aside first); when is the moment it is
+  /// set. True when it became the best; false when it did not, or when writing it failed
+  /// (the reason then in *problem, and logged).
+  static bool Record(engine::StoreTables& tables, const std::string& boardId, int64_t score, const std::string& when,
+                     std::string* problem = nullptr);
   /// The system user's name ("Player" when the system names nobody).
   static std::string SystemUserName();
 

@@ -38,8 +38,11 @@ std::string ServicesConfig::BoardId(std::string_view key) const {
 }
 
 ServicesConfig ServicesConfig::Parse(std::string_view text_) {
-  const std::optional<engine::json::Value> parsed = engine::json::Parse(text_);
+  engine::json::Dropped repeated;
+  const std::optional<engine::json::Value> parsed = engine::json::Parse(text_, &repeated);
   if (!parsed || !parsed->is_object()) throw std::runtime_error("not a JSON object");
+  // The last of a member given twice would win unseen, as in every data file.
+  if (!repeated.empty()) throw std::runtime_error("holds a " + repeated.front());
   const engine::json::Value& doc = *parsed;
   ServicesConfig c;
   const engine::json::Value& games = object(doc, "gamesService");

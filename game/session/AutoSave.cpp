@@ -26,16 +26,13 @@ void AutoSave::OnUpdate() {
     return;
   }
   if (due_ < 0) {
-    // The game as it was stored when this session began.
-    Backups::Take(world);
+    // The game as it was stored when this session began; one that could not be kept is
+    // tried again at the next save moment.
     due_ = now + kInterval;
-    backupDue_ = now + Backups::kEvery;
+    backupDue_ = Backups::Take(world).empty() ? now + Backups::kEvery : now;
   }
   if (now < due_) return;
   due_ = now + kInterval;
   SaveNow(world);
-  if (now >= backupDue_) {
-    backupDue_ = now + Backups::kEvery;
-    Backups::Take(world);
-  }
+  if (now >= backupDue_) backupDue_ = Backups::Take(world).empty() ? now + Backups::kEvery : now;
 }

@@ -3,7 +3,8 @@
 // loses at most the last half minute. An autosave is the same save moment as a pause: every
 // component that saves answers the message "SaveMoment", and their writes land as one
 // transaction. Nothing is written before the game has started. The stored game also becomes
-// a backup generation once per start and then every 10 minutes of play.
+// a backup generation once per start and then every 10 minutes of play (one that could not
+// be written is tried again at the next save).
 
 #include "engine/scene/Component.h"
 

@@ -43,10 +43,10 @@ T Member(const ordered& record, const char* name) {
 
 }  // namespace
 
-bool Backups::Take(engine::World& world) {
+std::string Backups::Take(engine::World& world) {
   engine::PrefStore& store = world.Store();
   const std::string stats = store.GetString("jsonStats");
-  if (stats.empty()) return false;
+  if (stats.empty()) return "";
   ordered keys = ordered::object();
   for (const std::string& key : SaveText::Keys()) {
     if (!store.HasKey(key)) continue;
@@ -71,11 +71,17 @@ bool Backups::Take(engine::World& world) {
   uint64_t next = 1;
   if (!rowKeys.empty()) next = std::strtoull(rowKeys.back().c_str(), nullptr, 10) + 1;
   // A stored text is any bytes; bad UTF-8 in one (unreadable anyway) must not stop the game.
-  tables.Put(kTable, RowKey(next), row.dump(-1, ' ', false, ordered::error_handler_t::replace));
+  const std::string problem =
+      tables.Put(kTable, RowKey(next), row.dump(-1, ' ', false, ordered::error_handler_t::replace));
+  // The oldest generation goes only once the newest has landed.
+  if (!problem.empty()) {
+    engine::log::Error("backup not taken (" + problem + "); the backups kept before stay as they were");
+    return problem;
+  }
   rowKeys.push_back(RowKey(next));
   for (size_t i = 0; i + kKeep < rowKeys.size(); ++i) tables.Delete(kTable, rowKeys[i]);
   engine::log::Debug("backup taken: " + RowKey(next));
-  return true;
+  return "";
 }
 
 std::vector<Backups::Info> Backups::List(engine::World& world) {
@@ -119,14 +125,16 @@ bool Backups::Restore(engine::World& world, int n, bool now, std::string* why) {
   const SaveText::Checked checked = SaveText::CheckObject(*keys);
   if (!checked.ok) return refuse(checked.error);
   // The game in play becomes a generation first, so the restore can be undone.
-  KeepCurrent(world);
+  if (const std::string problem = KeepCurrent(world); !problem.empty()) return refuse(std::string(kNotKept) + problem);
   ReplaceGame(world, checked.entries, now);
   return true;
 }
 
-void Backups::KeepCurrent(engine::World& world) {
+std::string Backups::KeepCurrent(engine::World& world) {
   AutoSave::SaveNow(world);
-  Take(world);
+  // A save that did not land leaves the store an older game than the one in play.
+  if (const std::string& problem = world.Store().SaveProblem(); !problem.empty()) return problem;
+  return Take(world);
 }
 
 void Backups::Clear(engine::World& world) { world.Tables().Clear(kTable); }

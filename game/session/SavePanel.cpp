@@ -13,6 +13,8 @@
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
 #include "game/session/ReplaceGame.h"
+#include "game/session/SaveStatus.h"
+#include "game/state/PlayerStats.h"
 #include "game/state/SaveText.h"
 #include "game/views/ConfirmPanel.h"
 
@@ -23,6 +25,11 @@ namespace {
 std::string label(int index) {
   UiTranslator* t = UiTranslator::translator.Get();
   return t ? t->GetMessage(index) : std::string();
+}
+
+std::string language() {
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  return stats ? stats->language : "en";
 }
 
 int refusalLabel(SaveText::Refusal r) {
@@ -104,8 +111,12 @@ void SavePanel::Import() {
   auto entries = checked.entries;
   ConfirmPanel::Ask(
       label(LabelIndex::ImportQuestion),
-      [world, entries] {
-        Backups::KeepCurrent(*world);
+      [world, entries, line = status] {
+        // Without its backup the game in play would be gone: it stays, and the panel says why.
+        if (const std::string problem = Backups::KeepCurrent(*world); !problem.empty()) {
+          if (engine::TextBase* t = line.Get()) t->text = SaveStatus::NotReplacedLine(problem, language());
+          return;
+        }
         ReplaceGame(*world, entries);
       },
       {}, label(LabelIndex::ImportConfirm));
@@ -120,8 +131,14 @@ void SavePanel::Restore(int n) {
       label(LabelIndex::RestoreQuestion) + "\n" + shortWhen(b.when),
       [world, n, line = status] {
         // A generation that cannot be restored says so where an import's refusal does.
-        if (Backups::Restore(*world, n)) return;
-        if (engine::TextBase* t = line.Get()) t->text = label(LabelIndex::ImportDamaged);
+        std::string why;
+        if (Backups::Restore(*world, n, false, &why)) return;
+        engine::TextBase* t = line.Get();
+        if (!t) return;
+        if (why.starts_with(Backups::kNotKept))
+          t->text = SaveStatus::NotReplacedLine(why.substr(Backups::kNotKept.size()), language());
+        else
+          t->text = label(LabelIndex::ImportDamaged);
       },
       {}, label(LabelIndex::RestoreConfirm));
 }

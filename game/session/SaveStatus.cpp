@@ -21,6 +21,13 @@ const std::pair<const char*, const char*> kPortuguese[] = {
     {"a write failed", "uma gravação falhou"},
 };
 
+// The reason as said in Portuguese; one the table lacks (SQLite's own words) stays as it is.
+std::string portuguese(const std::string& problem) {
+  for (const auto& [en, pt] : kPortuguese)
+    if (problem == en) return pt;
+  return problem;
+}
+
 }  // namespace
 
 SaveStatus& SaveStatus::Build(engine::SceneObject& parent, engine::Rect box) {
@@ -44,10 +51,13 @@ SaveStatus& SaveStatus::Build(engine::SceneObject& parent, engine::Rect box) {
 std::string SaveStatus::LineFor(const std::string& problem, const std::string& language) {
   if (problem.empty()) return "";
   if (language != "pt_br") return "Not saved: " + problem + ". The game tries again at the next save.";
-  std::string reason = problem;
-  for (const auto& [en, pt] : kPortuguese)
-    if (problem == en) reason = pt;
-  return "Não foi salvo: " + reason + ". O jogo tenta de novo no próximo salvamento.";
+  return "Não foi salvo: " + portuguese(problem) + ". O jogo tenta de novo no próximo salvamento.";
+}
+
+std::string SaveStatus::NotReplacedLine(const std::string& problem, const std::string& language) {
+  if (language != "pt_br")
+    return "Nothing was replaced: the game in play could not be kept as a backup (" + problem + ").";
+  return "Nada foi substituído: o jogo atual não pôde ser guardado como cópia (" + portuguese(problem) + ").";
 }
 
 void SaveStatus::OnUpdate() {

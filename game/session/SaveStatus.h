@@ -16,6 +16,9 @@ class SaveStatus : public engine::Cloneable<SaveStatus> {
 
   /// The line for a store's problem in the player's language ("" when it saves).
   static std::string LineFor(const std::string& problem, const std::string& language);
+  /// The save panel's line when the game in play could not be kept as a backup for problem,
+  /// so nothing replaced it, in the player's language.
+  static std::string NotReplacedLine(const std::string& problem, const std::string& language);
 
   engine::ObjectRef label;  ///< the line's text
 

@@ -34,11 +34,6 @@ void radial(engine::Image& img, int origin, float amount) {
   img.fillAmount = amount;
 }
 
-engine::Image* imageOf(engine::SceneObject& icon, size_t i) {
-  engine::SceneObject* c = icon.Child(i);
-  return c ? c->GetComponent<engine::Image>() : nullptr;
-}
-
 bool halfTurn(float degrees) {
   const float m = std::fmod(std::fabs(degrees), 360.0f);
   return m == 180.0f;
@@ -46,14 +41,24 @@ bool halfTurn(float degrees) {
 
 }  // namespace
 
+void Parts::RemapRefs(const engine::CloneMap& map) {
+  for (auto& l : layers) l.Remap(map);
+  plus.Remap(map);
+  name.Remap(map);
+}
+
 void AddElements(engine::SceneObject& icon, const Layout& l) {
-  layer(icon, "GlowOuter", grown(l.picture, 1.5f), {1, 1, 0, 0});
-  radial(layer(icon, "GlowInner", grown(l.picture, 1.28f), {1, 1, 0, 0}), 2, 1.0f);
-  layer(icon, "Body", l.picture, {1, 1, 1, 1});
+  auto& parts = icon.AddComponent<Parts>();
+  engine::Image& outer = layer(icon, "GlowOuter", grown(l.picture, 1.5f), {1, 1, 0, 0});
+  engine::Image& inner = layer(icon, "GlowInner", grown(l.picture, 1.28f), {1, 1, 0, 0});
+  radial(inner, 2, 1.0f);
+  engine::Image& body = layer(icon, "Body", l.picture, {1, 1, 1, 1});
   // Shading over one half of the sweep and a highlight over a third: the metal reads as
   // lit from one side whatever its colour.
-  radial(layer(icon, "Shade", l.picture, {0.05f, 0.04f, 0.08f, 0.30f}), 0, 0.5f);
-  radial(layer(icon, "Highlight", l.picture, {1, 1, 1, 0.30f}), 1, 0.3f);
+  engine::Image& shade = layer(icon, "Shade", l.picture, {0.05f, 0.04f, 0.08f, 0.30f});
+  radial(shade, 0, 0.5f);
+  engine::Image& highlight = layer(icon, "Highlight", l.picture, {1, 1, 1, 0.30f});
+  radial(highlight, 1, 0.3f);
   engine::Image& sheen = layer(icon, "Sheen", l.picture, {1, 1, 1, 0.14f});
   sheen.drawType = engine::DrawType::Filled;
   sheen.fillMethod = engine::FillMethod::Vertical;
@@ -65,6 +70,10 @@ void AddElements(engine::SceneObject& icon, const Layout& l) {
   plus.wrap = false;
   engine::Text& name = kit::Label(icon, "ItemName", l.name, "", l.nameSize, kit::kText, l.nameAlign);
   name.bold = true;
+  engine::Image* all[Parts::kLayers] = {&outer, &inner, &body, &shade, &highlight, &sheen};
+  for (size_t i = 0; i < Parts::kLayers; ++i) parts.layers[i] = all[i];
+  parts.plus = &plus;
+  parts.name = &name;
 }
 
 void Turn(engine::SceneObject& o, float x, float y, float z) {
@@ -78,15 +87,15 @@ void Turn(engine::SceneObject& o, float x, float y, float z) {
 void ClearTurn(engine::SceneObject& o) { Turn(o, 0, 0, 0); }
 
 void Show(engine::SceneObject& icon, const std::string& code, int32_t melhoria) {
-  if (icon.ChildCount() < 8) return;
+  const Parts* parts = icon.GetComponent<Parts>();
+  if (!parts) return;
   const AtributosItens& c = DefinicoesItens::equipamentos().at(code);
-  if (auto* name = icon.Child(7)->GetComponent<engine::TextBase>()) name->text = c.GetNome();
-  if (auto* plus = icon.Child(6)->GetComponent<engine::TextBase>())
-    plus->text = melhoria > 0 ? "+" + std::to_string(melhoria) : "";
+  if (engine::TextBase* name = parts->name.Get()) name->text = c.GetNome();
+  if (engine::TextBase* plus = parts->plus.Get()) plus->text = melhoria > 0 ? "+" + std::to_string(melhoria) : "";
 
-  engine::Image* e[6];
-  for (size_t i = 0; i < 6; ++i)
-    if (!(e[i] = imageOf(icon, i))) return;
+  engine::Image* e[Parts::kLayers];
+  for (size_t i = 0; i < Parts::kLayers; ++i)
+    if (!(e[i] = parts->layers[i].Get())) return;
   const engine::PictureRef picture = ResourcesLoader::LoadResources(c.getTipo());
   for (engine::Image* img : e) img->picture = picture;
   if (melhoria > 100) e[0]->color = {1, 1, 0, static_cast<float>(melhoria - 100) / 100.0f};
@@ -95,19 +104,19 @@ void Show(engine::SceneObject& icon, const std::string& code, int32_t melhoria) 
 
   const std::string& tipo = c.getTipo();
   if (tipo == "Adaga") {
-    Turn(*icon.Child(3), 0, 540, 270);
-    ClearTurn(*icon.Child(4));
+    Turn(e[3]->Object(), 0, 540, 270);
+    ClearTurn(e[4]->Object());
     e[3]->fillOrigin = 3;
     e[4]->fillOrigin = 3;
   } else if (tipo == "Escudo") {
-    ClearTurn(*icon.Child(4));
-    Turn(*icon.Child(4), 0, 180, 0);
+    ClearTurn(e[4]->Object());
+    Turn(e[4]->Object(), 0, 180, 0);
     e[4]->fillOrigin = 3;
   } else if (tipo == "Tool") {
-    icon.Child(0)->SetShown(false);
+    e[0]->Object().SetShown(false);
     e[1]->drawType = engine::DrawType::Simple;
     e[3]->fillAmount = 0.475f;
-    ClearTurn(*icon.Child(4));
+    ClearTurn(e[4]->Object());
     e[4]->fillOrigin = 2;
     e[5]->drawType = engine::DrawType::Simple;
   }

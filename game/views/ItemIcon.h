@@ -1,6 +1,6 @@
 #pragma once
 // The item icon shared by the refining rows, the pickaxe list and the equipped slot: eight
-// elements by position, six picture layers then two texts.
+// elements in this order, six picture layers then two texts, held by the icon's Parts.
 //   0  outer glow (shows above grade 100)      1  inner glow (grade / 100)
 //   2  the body, tinted with the item's colour  3  shading, a partly filled layer
 //   4  highlight, a partly filled layer         5  sheen
@@ -11,9 +11,22 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace ItemIcon {
+
+/// The icon's elements, held on the icon (copies of a template hold their own).
+class Parts : public engine::Cloneable<Parts> {
+ public:
+  static constexpr size_t kLayers = 6;
+  engine::Ref<engine::Image> layers[kLayers];  ///< glow outer, glow inner, body, shade, highlight, sheen
+  engine::Ref<engine::TextBase> plus;
+  engine::Ref<engine::TextBase> name;
+
+  bool NeedsFrames() const override { return false; }
+  void RemapRefs(const engine::CloneMap& map) override;
+};
 
 struct Layout {
   engine::Rect picture;  ///< the body's box in the icon
@@ -25,7 +38,7 @@ struct Layout {
 };
 
 /// Adds the eight elements to icon (an empty object, or a row that wants them first), in
-/// the template's look: fill modes, glow boxes, shading colours.
+/// the template's look: fill modes, glow boxes, shading colours, and the Parts that hold them.
 void AddElements(engine::SceneObject& icon, const Layout& layout);
 
 /// Shows equipment code at grade melhoria on an icon made by AddElements: the kind's

@@ -24,19 +24,19 @@ engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Rect 
   return t;
 }
 
-engine::Button& ButtonWithText(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
-                               engine::Color color, float size) {
+TextButton CaptionedButton(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
+                           engine::Color color, float size) {
   const std::string captionName = name + "Text";
   engine::SceneObject& o = Panel(parent, std::move(name), box, color, 14);
   auto& b = o.AddComponent<engine::Button>();
   auto& t = Label(o, captionName, {0, 0, box.w, box.h}, std::move(caption), size);
   t.bold = true;
-  return b;
+  return {b, t};
 }
 
-engine::Text* Caption(engine::Button& button) {
-  engine::SceneObject& o = button.Object();
-  return o.ChildCount() ? o.Child(0)->GetComponent<engine::Text>() : nullptr;
+engine::Button& ButtonWithText(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
+                               engine::Color color, float size) {
+  return CaptionedButton(parent, std::move(name), box, std::move(caption), color, size).button;
 }
 
 }  // namespace kit

@@ -29,10 +29,16 @@ engine::SceneObject& Panel(engine::SceneObject& parent, std::string name, engine
 /// A child label filling box; the text component is returned.
 engine::Text& Label(engine::SceneObject& parent, std::string name, engine::Rect box, std::string text, float size = 24,
                     engine::Color color = kText, engine::HAlign align = engine::HAlign::Center);
+/// A button and its caption label.
+struct TextButton {
+  engine::Button& button;
+  engine::Text& caption;
+};
 /// A child button with a centred caption (the caption's object is named name + "Text").
+TextButton CaptionedButton(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
+                           engine::Color color = kButton, float size = 26);
+/// CaptionedButton, for a button whose caption nobody changes.
 engine::Button& ButtonWithText(engine::SceneObject& parent, std::string name, engine::Rect box, std::string caption,
                                engine::Color color = kButton, float size = 26);
-/// The caption label of a button made by ButtonWithText.
-engine::Text* Caption(engine::Button& button);
 
 }  // namespace kit

@@ -90,6 +90,7 @@ engine::SceneObject& SellAreas::Slot(size_t i) {
     img.blocksPointer = false;
     o.SetShown(false);
     pool_.push_back(o);
+    icons_.push_back(&img);
   }
   return *pool_[i].Get();
 }
@@ -114,14 +115,14 @@ void SellAreas::Place() {
       return static_cast<float>(e.line + 1) * il::kLineH <= y;
     });
     for (auto it = first; it != col.end() && static_cast<float>(it->line) * il::kLineH < to; ++it) {
-      engine::SceneObject& s = Slot(used++);
+      const size_t at = used++;
+      engine::SceneObject& s = Slot(at);
       const float x = il::kColumnX[c] - il::kIconW, y = static_cast<float>(it->line) * il::kLineH;
       auto* box = s.GetComponent<engine::UiRect>();
       if (s.Name() == it->nome && s.Shown() && box->offsetMin.x == x && box->offsetMin.y == y) continue;
       s.SetName(it->nome);
       box->SetBox(x, y, il::kIconW + il::kColumnW, il::kLineH);
-      if (engine::SceneObject* icon = s.Child(0))
-        if (auto* img = icon->GetComponent<engine::Image>()) ShowEntryPicture(*img, it->tipo, it->key);
+      if (engine::Image* img = icons_[at].Get()) ShowEntryPicture(*img, it->tipo, it->key);
       s.SetShown(true);
     }
   }

@@ -61,4 +61,5 @@ class SellAreas : public engine::Cloneable<SellAreas> {
   float placedTop_ = 0, placedHeight_ = 0;
   uint64_t version_ = 0, placedVersion_ = 0;
   std::vector<engine::ObjectRef> pool_;
+  std::vector<engine::Ref<engine::Image>> icons_;  ///< each area's picture, beside pool_
 };

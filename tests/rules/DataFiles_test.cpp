@@ -71,6 +71,12 @@ TEST(OresFile, EachFaultNamesTheFileAndWhatIsWrong) {
       {ores(11, 3, R"({"en":"Co\u0000al","pt_br":"Y","color":[0,0,0]})"),
        "ores.json: ore 3 (M3): its \"en\" name holds a NUL"},
       {"{\"minerios\":" + std::string(1000, '[') + std::string(1000, ']') + "}", "ores.json: nested deeper than 256"},
+      // The library keeps the last of a member given twice: the first one would go unseen.
+      {ores(11, 3, R"({"en":"Coal","pt_br":"Carvao","en":"Coke","color":[0,0,0]})"),
+       "ores.json: holds a repeated member \"en\""},
+      {R"({"minerios":[],"minerios":)" + ores(11) + "}", "ores.json: holds a repeated member \"minerios\""},
+      // Nothing after a NUL is left unread.
+      {R"({"minerios":[]})" + std::string(1, '\0') + "}", "ores.json: not valid JSON (it holds a NUL character)"},
   };
   for (const auto& r : rows) {
     const std::string what = errorOf([&] { GameData::ParseOres("ores.json", r.text); });
@@ -99,6 +105,9 @@ TEST(TableFiles, EntriesNeedBothTextsAndTheMessagesAllThirtyThree) {
       {false, R"({"data":[{"en":"a","pt_br":null}]})", "labels.json: entry 0 has no text \"pt_br\""},
       {false, R"({"data":["a"]})", "labels.json: entry 0 is not an object"},
       {false, R"({"labels":[]})", "labels.json: has no list \"data\""},
+      {false, R"({"data":[{"en":"a","pt_br":"b","pt_br":"c"}]})", "labels.json: holds a repeated member \"pt_br\""},
+      {true, R"({"data":[{"en":"a","en":"b","pt_br":"c","pt_br":"d"}]})",
+       "messages.json: holds a repeated member \"en\" and 1 more"},
   };
   for (const auto& r : rows) {
     const std::string what = errorOf([&] {

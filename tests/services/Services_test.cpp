@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Log.h"
+#include "engine/storage/SqliteStore.h"
+#include "engine/storage/StoreFaults.h"
 #include "engine/ui/Button.h"
 #include "game/services/BannerAds.h"
 #include "game/services/GamesService.h"
@@ -13,8 +16,10 @@
 #include "game/services/LocalGamesService.h"
 #include "game/services/ServicesConfig.h"
 #include "game/services/Signin.h"
+#include "game/state/KeepAside.h"
 #include "game/state/SaveLoad.h"
 #include "tests/session/SessionFixture.h"
+#include "tests/storage/TempFolder.h"
 
 namespace {
 
@@ -167,6 +172,73 @@ TEST(LocalBoards, KeepEachBestAndWhenItWasSetOutsideTheSavedGame) {
   EXPECT_TRUE(LocalGamesService::ReadBoard(*tables, "board").set);
 }
 
+// A stored row the board cannot read whole is kept aside, as every stored text the game
+// cannot read, before a new best takes its place; a row read whole is simply replaced.
+TEST(LocalBoards, ARowNotReadWholeIsKeptAsideBeforeTheNextBestReplacesIt) {
+  std::vector<std::pair<std::string, std::string>> kept;
+  SetKeepAsideSink([&](std::string_view key, std::string_view text) { kept.emplace_back(key, text); });
+  auto store = engine::OpenMemoryStore();
+  auto tables = engine::OpenStoreTables(*store);
+  const struct {
+    const char* what;
+    const char* board;
+    std::string row;
+    const char* keptAs;  // null: not kept aside
+  } cases[] = {
+      {"not JSON", "board", "{best", "leaderboard-board"},
+      {"a best of another kind", "board", R"({"best":"900","when":"2026-03-01T12:00:00Z"})", "leaderboard-board"},
+      {"a best beyond 64 bits", "board", R"({"best":18446744073709551615,"when":"2026-03-01T12:00:00Z"})",
+       "leaderboard-board"},
+      {"no moment", "board", R"({"best":900})", "leaderboard-board"},
+      {"a best given twice", "board", R"({"best":900,"best":1,"when":"2026-03-01T12:00:00Z"})", "leaderboard-board"},
+      {"an identifier that is no file name", "../x y", "[]", "leaderboard-.._x_y"},
+      {"a row read whole", "board", R"({"best":1,"when":"2026-03-01T12:00:00Z"})", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    kept.clear();
+    tables->Put(LocalGamesService::kTable, c.board, c.row);
+    EXPECT_TRUE(LocalGamesService::Record(*tables, c.board, 5, "2026-03-02T12:00:00Z"));
+    const LocalBoard b = LocalGamesService::ReadBoard(*tables, c.board);
+    EXPECT_EQ(b.best, 5);
+    EXPECT_EQ(b.when, "2026-03-02T12:00:00Z");
+    if (c.keptAs) {
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_EQ(kept[0].first, c.keptAs);
+      EXPECT_EQ(kept[0].second, c.row);
+    } else {
+      EXPECT_TRUE(kept.empty());
+    }
+    // A score that does not beat the new best keeps nothing aside.
+    kept.clear();
+    EXPECT_FALSE(LocalGamesService::Record(*tables, c.board, 4, "2026-03-03T12:00:00Z"));
+    EXPECT_TRUE(kept.empty());
+  }
+  SetKeepAsideSink({});
+}
+
+// A best score the store could not keep is reported as not reported.
+TEST(LocalBoards, AScoreThatCannotBeKeptIsNotReportedAsKept) {
+  TempFolder tmp;
+  engine::World world;
+  world.SetStore(engine::OpenSqliteStore(tmp / "prefs.sqlite"));
+  LocalGamesService service;
+  std::vector<bool> answers;
+  const auto report = [&](int64_t score) {
+    service.ReportScore(score, "board", [&](bool ok) { answers.push_back(ok); });
+  };
+  report(5);
+  engine::log::ClearLines();
+  engine::SetStoreFault(engine::StoreFault::DiskFull);
+  report(9);
+  engine::SetStoreFault(engine::StoreFault::None);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(engine::log::Contains("the best score of board was not kept (no space left on the disk)"));
+  EXPECT_EQ(LocalGamesService::ReadBoard(world.Tables(), "board").best, 5);
+  report(9);
+  EXPECT_EQ(LocalGamesService::ReadBoard(world.Tables(), "board").best, 9);
+}
+
 TEST_F(Services, DeletionEmptiesTheStoreBeforeTheSceneLoadsAndKeepsTheBanner) {
   inventario().addItem("Copper", 5, "M0", "Minerio", 0);
   world.Send(engine::AppEvent::Pause);
@@ -225,6 +297,15 @@ TEST(ServicesConfigFile, TheShippedFileNamesEveryIdentifier) {
   for (const std::string& id : c.boardIds) EXPECT_FALSE(id.empty());
   EXPECT_THROW(ServicesConfig::Parse(R"({"gamesService":{"applicationId":"a"}})"), std::runtime_error);
   EXPECT_THROW(ServicesConfig::Parse("not json"), std::runtime_error);
+  // A member given twice is refused, as in every data file: the first would go unseen.
+  std::string twice = *text;
+  twice.insert(twice.find("\"applicationId\""), "\"applicationId\": \"other\", ");
+  try {
+    ServicesConfig::Parse(twice);
+    ADD_FAILURE() << "a repeated member was read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "holds a repeated member \"applicationId\"");
+  }
 }
 
 }  // namespace

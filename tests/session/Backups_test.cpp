@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Log.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/storage/StoreFaults.h"
 #include "engine/storage/StoreTables.h"
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
@@ -143,7 +145,10 @@ class BackupsInAFile : public BackupsTest {
     ReloadScene();
     ASSERT_EQ(sqlite3_open((tmp / "prefs.sqlite").c_str(), &db), SQLITE_OK);
   }
-  void TearDown() override { sqlite3_close(db); }
+  void TearDown() override {
+    engine::SetStoreFault(engine::StoreFault::None);
+    sqlite3_close(db);
+  }
   void Sql(const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   }
@@ -167,10 +172,56 @@ TEST_F(BackupsInAFile, RowsOfOtherKindsAndAMissingColumnAreSafe) {
   Sql("DROP TABLE t_backups");
   Sql("CREATE TABLE t_backups(key TEXT PRIMARY KEY)");
   EXPECT_TRUE(Backups::List(world).empty());
-  Backups::Take(world);
+  EXPECT_EQ(Backups::Take(world), "table t_backups has no column named value");
+  EXPECT_EQ(Backups::KeepCurrent(world), "table t_backups has no column named value")
+      << "the save landed, its backup not";
   EXPECT_TRUE(Backups::List(world).empty());
   EXPECT_FALSE(Backups::Restore(world, 1, true));
   world.Advance(31, 4);
   EXPECT_TRUE(player().gameStarted);
   EXPECT_EQ(store().SaveProblem(), "") << "saving the game does not depend on its backups";
+}
+
+// A disk that fills up: a backup that cannot be written says so and why, drops none of the
+// generations kept, and a restore then leaves the game in play as it is.
+TEST_F(BackupsInAFile, ABackupThatCannotBeWrittenSaysWhyAndDropsNoGeneration) {
+  PressStart();
+  for (uint64_t gold = 1; gold <= Backups::kKeep; ++gold) {
+    SaveWithGold(gold);
+    ASSERT_EQ(Backups::Take(world), "");
+  }
+  engine::log::ClearLines();
+  engine::SetStoreFault(engine::StoreFault::DiskFull);
+  EXPECT_EQ(Backups::Take(world), "no space left on the disk");
+  EXPECT_TRUE(engine::log::Contains("backup not taken (no space left on the disk)"));
+  EXPECT_FALSE(engine::log::Contains("backup taken"));
+  stats().gold = 1234;
+  std::string why;
+  EXPECT_FALSE(Backups::Restore(world, 1, true, &why));
+  EXPECT_EQ(why, std::string(Backups::kNotKept) + "no space left on the disk");
+  EXPECT_TRUE(player().gameStarted);
+  EXPECT_EQ(stats().gold, 1234u) << "the game in play goes on";
+  engine::SetStoreFault(engine::StoreFault::None);
+  const auto list = Backups::List(world);
+  ASSERT_EQ(list.size(), Backups::kKeep);
+  EXPECT_EQ(list.front().gold, Backups::kKeep);
+  EXPECT_EQ(list.back().gold, 1u) << "the oldest stays while the newest did not land";
+}
+
+// The start's backup that could not be written is taken at the next save moment, not ten
+// minutes later.
+TEST_F(BackupsInAFile, TheStartsBackupThatCouldNotBeWrittenIsTakenAtTheNextSave) {
+  PressStart();
+  SaveWithGold(50);
+  ReloadScene();
+  const size_t before = Backups::List(world).size();
+  engine::SetStoreFault(engine::StoreFault::DiskFull);
+  PressStart();
+  world.Step(0.25);
+  EXPECT_EQ(Backups::List(world).size(), before);
+  engine::SetStoreFault(engine::StoreFault::None);
+  world.Advance(AutoSave::kInterval + 1, 4);
+  const auto list = Backups::List(world);
+  ASSERT_EQ(list.size(), before + 1);
+  EXPECT_EQ(list.front().gold, 50u);
 }

@@ -2,12 +2,16 @@
 // the game in play kept as a backup; a pasted text that is no save changes nothing and says so.
 
 #include "engine/platform/Clipboard.h"
+#include "engine/storage/SqliteStore.h"
+#include "engine/storage/StoreFaults.h"
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
+#include "game/session/SaveStatus.h"
 #include "game/state/SaveText.h"
 #include "tests/session/SessionFixture.h"
+#include "tests/storage/TempFolder.h"
 
 class SavePanelTest : public SessionFixture {
  protected:
@@ -62,4 +66,40 @@ TEST_F(SavePanelTest, ABackupThatCannotBeRestoredSaysSoAndTheGameStays) {
   EXPECT_EQ(Status(), UiTranslator::translator->GetMessage(LabelIndex::ImportDamaged));
   EXPECT_TRUE(player().gameStarted);
   EXPECT_EQ(stats().gold, 77u);
+}
+
+// On a full disk the game in play cannot be kept as a backup: neither a pasted save nor a
+// backup replaces it then, and the panel says why.
+TEST_F(SavePanelTest, WithoutItsBackupTheGameInPlayIsNotReplaced) {
+  TempFolder tmp;
+  world.SetStore(engine::OpenSqliteStore(tmp / "prefs.sqlite"));
+  ReloadScene();
+  PressStart();
+  stats().gold = 40;
+  AutoSave::SaveNow(world);
+  ASSERT_EQ(Backups::Take(world), "");
+  Click("SettingsButton");
+  Click("SaveAndBackupsButton");
+  Click("SaveExportButton");
+  const std::string copied = engine::ClipboardText();
+  ASSERT_TRUE(SaveText::Check(copied).ok);
+  stats().gold = 900;
+  const std::string said =
+      "Nothing was replaced: the game in play could not be kept as a backup (no space left on the disk).";
+  for (const char* button : {"SaveImportButton", "BackupRestore"}) {
+    SCOPED_TRACE(button);
+    engine::SetStoreFault(engine::StoreFault::DiskFull);
+    Click(button);
+    ASSERT_TRUE(world.Find("ConfirmPanel")->Shown());
+    Click("ConfirmButton");
+    world.Step(0.25);
+    world.Step(0.25);
+    engine::SetStoreFault(engine::StoreFault::None);
+    EXPECT_EQ(Status(), said);
+    EXPECT_TRUE(player().gameStarted);
+    EXPECT_EQ(stats().gold, 900u) << "the game in play goes on";
+    EXPECT_EQ(Backups::List(world).size(), 1u);
+  }
+  EXPECT_EQ(SaveStatus::NotReplacedLine("no space left on the disk", "pt_br"),
+            "Nada foi substituído: o jogo atual não pôde ser guardado como cópia (sem espaço no disco).");
 }

@@ -197,6 +197,35 @@ TEST(GameStart, ASaveTextThatIsNotAPlainFileIsRefusedAtOnce) {
   ExpectRefused(RunGame(folder, folder / "prefs.sqlite", "--import '" + fifo.string() + "'"), "is not a regular file");
 }
 
+// The stored game goes into a backup before an import replaces it; when that backup cannot
+// be written (here a backups table of another shape), nothing is imported.
+TEST(GameStart, AnImportWhoseBackupCannotBeWrittenLeavesTheStoredGame) {
+  TempFolder folder;
+  const fs::path store = folder / "prefs.sqlite";
+  GoodStore(folder, store);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs(key, value) VALUES('jsonStats', '{\"gold\":7}'); "
+                         "CREATE TABLE t_backups(key TEXT PRIMARY KEY)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ExpectRefused(RunGame(folder, store, "--import '" FORJARIA_SCRIPTS "/two_bronze_units.save'"),
+                "was not imported: the stored game could not be kept as a backup (table t_backups has no column");
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  std::string stats;
+  sqlite3_exec(
+      db, "SELECT value FROM prefs WHERE key = 'jsonStats'",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &stats, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(stats, "{\"gold\":7}");
+}
+
 // A copy of the shipped assets with one data file replaced.
 class DataFileStart : public ::testing::Test {
  protected:
@@ -221,6 +250,9 @@ TEST_F(DataFileStart, EachBadFileIsRefusedInOneLineNamingIt) {
        "is already the name of ore 0"},
       {"deeply nested messages", "messages.json", std::string(70000, '[') + std::string(70000, ']'),
        "messages.json: nested deeper"},
+      {"a member given twice", "ores.json",
+       std::string(shipped).replace(shipped.find("\"pt_br\": \"Cobre\""), 0, "\"en\": \"Brass\", "),
+       "ores.json: holds a repeated member \"en\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

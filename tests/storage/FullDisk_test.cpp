@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/StoreFaults.h"
+#include "engine/storage/StoreTables.h"
 
 namespace {
 
@@ -79,4 +80,39 @@ TEST(FullDisk, AMomentRolledBackByAnExceptionIsNotSaved) {
   EXPECT_EQ(store->SaveProblem(), "the save was interrupted");
   SaveGeneration(*store, 3);
   EXPECT_EQ(store->SaveProblem(), "");
+}
+
+// A row of a table of its own (a backup, a leaderboard) that cannot be written says why, as a
+// failed save moment does, and the rows already there stay.
+TEST(FullDisk, ATableRowThatCannotBeWrittenSaysWhyAndTheRowsThereStay) {
+  const struct {
+    engine::StoreFault fault;
+    const char* reason;
+  } cases[] = {
+      {engine::StoreFault::DiskFull, "no space left on the disk"},
+      {engine::StoreFault::DiskError, "the disk reported an error"},
+  };
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    TempFolder folder;
+    auto store = engine::OpenSqliteStore(folder / "prefs.sqlite");
+    auto tables = engine::OpenStoreTables(*store);
+    ASSERT_EQ(tables->Put("backups", "1", "kept"), "");
+    {
+      Fault fault(c.fault);
+      EXPECT_EQ(tables->Put("backups", "2", std::string(20000, 'x')), c.reason);
+      EXPECT_EQ(tables->Put("backups", "1", "changed"), c.reason);
+      EXPECT_EQ(tables->Put("boards", "x", "1"), c.reason) << "a table made on first use";
+    }
+    EXPECT_EQ(tables->Rows("backups"), (Rows{{"1", "kept"}}));
+    EXPECT_EQ(tables->Put("backups", "2", "landed"), "");
+    EXPECT_EQ(tables->Rows("backups"), (Rows{{"1", "kept"}, {"2", "landed"}}));
+  }
+  // Refused names say so in memory and in the file alike.
+  TempFolder folder;
+  auto file = engine::OpenSqliteStore(folder / "prefs.sqlite");
+  auto memory = engine::OpenMemoryStore();
+  for (engine::PrefStore* store : {file.get(), memory.get()})
+    EXPECT_EQ(engine::OpenStoreTables(*store)->Put("Bad name", "k", "v"), "the table name is refused");
 }

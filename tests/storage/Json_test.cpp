@@ -479,4 +479,27 @@ TEST_F(JsonTest, NestingIsBoundedAndBracketsInTextsDoNotCount) {
   EXPECT_EQ(FromText<Ores>(inText)->nome, std::string(1000, '[') + "\"{{");
 }
 
+// A data file that is not read stops the start with why: the reader says where the fault is.
+TEST_F(JsonTest, ATextNotReadSaysWhyWhenAsked) {
+  const struct {
+    std::string text;
+    const char* says;
+  } rows[] = {
+      {"", "not valid JSON (parse error at line 1, column 1: "},
+      {"{\"a\":1,\n\"b\"}", "not valid JSON (parse error at line 2, column 4: "},
+      {std::string("{\"a\":\"x\0y\"}", 11), "not valid JSON (it holds a NUL character)"},
+      {std::string(kMaxDepth + 1, '[') + std::string(kMaxDepth + 1, ']'), "nested deeper than 256 levels"},
+  };
+  for (const auto& r : rows) {
+    std::string error;
+    EXPECT_FALSE(Parse(r.text, nullptr, &error));
+    EXPECT_EQ(error.rfind(r.says, 0), 0u) << "got \"" << error << "\" for " << r.text;
+  }
+  std::string error;
+  Dropped repeated;
+  EXPECT_TRUE(Parse(R"({"a":1,"a":2})", &repeated, &error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(repeated, Dropped{"repeated member \"a\""});
+}
+
 }  // namespace

@@ -7,28 +7,29 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/crafting/CraftingList.h"
 
-class CreateEquipamentoForging : public engine::Cloneable<CreateEquipamentoForging> {
+struct EquipamentoCatalogue;
+
+class CreateEquipamentoForging : public CraftingList<CreateEquipamentoForging, EquipamentoCatalogue> {
  public:
   /// The row template (carries a SetForgingEquipamento).
   std::shared_ptr<engine::SceneObject> equipamento;
   /// Equipment code -> its row.
   std::map<std::string, engine::ObjectRef> equipamentoCriadas;
-  bool start = false;
 
-  void CreateEquip();
+  void CreateEquip() { Build(); }
   /// Adds rows that became available and removes those above the level; names stay as
-  /// they were built.
-  void CheckEquip();
+  /// they were built (a language switch renames them).
+  void CheckEquip() {
+    DropRows();
+    AddRows();
+  }
   void InstanciarObj(const std::string& key);
 
   void OnCreate() override;
-  void OnStart() override;
-  void OnShow() override;
-  void OnUpdate() override;
-  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? nextRefresh_ : kNotDue; }
 
  private:
-  void RefreshRows();
+  friend EquipamentoCatalogue;
   float nextRefresh_ = 0;
 };

@@ -9,31 +9,32 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "game/crafting/CraftingList.h"
 
-class CreateRefining : public engine::Cloneable<CreateRefining> {
+struct RefiningCatalogue;
+
+class CreateRefining : public CraftingList<CreateRefining, RefiningCatalogue> {
  public:
   /// The row template (carries a SetRefining and a button; its first eight children are
   /// the item icon's elements).
   std::shared_ptr<engine::SceneObject> itens;
   /// Inventory name of the piece refined -> (smithing level needed, row).
   std::map<std::string, std::pair<int64_t, engine::ObjectRef>> itensCriadas;
-  bool start = false;
   /// Frame-clock time after which the next update may run.
   float timeSinceLastCheck = 0;
   /// Shown while the list has no rows.
   engine::ObjectRef emptyText;
 
   /// Adds rows for refinable pieces that have none, in inventory order.
-  void InstanciateItens();
+  void InstanciateItens() {
+    AddRows();
+    RefreshRows();
+  }
   /// Removes rows whose piece is gone or not refinable at the current level.
-  void CheckItens();
+  void CheckItens() {
+    DropRows();
+    RefreshRows();
+  }
 
-  void OnStart() override;
-  void OnShow() override;
-  void OnUpdate() override;
-  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? timeSinceLastCheck : kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override { emptyText.Remap(map); }
-
- private:
-  void RefreshRows();
 };

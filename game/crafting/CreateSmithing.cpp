@@ -1,80 +1,42 @@
+// The smithing list and its rows: the bar catalogue's adapter of the crafting list.
+
 #include "game/crafting/CreateSmithing.h"
 
-#include "engine/scene/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/crafting/Linha.h"
+#include "game/crafting/CraftingListSteps.h"
 #include "game/crafting/SetSmithing.h"
-#include "game/rules/DefinicoesItens.h"
-#include "game/rules/ResourcesLoader.h"
-#include "game/state/PlayerStats.h"
 
-namespace {
-constexpr float kRefreshSeconds = 1.0f;  // how often shown rows recheck the inventory
-}
+struct BarCatalogue : FromCatalogue<&DefinicoesItens::barras> {
+  using Row = SetSmithing;
+  static constexpr auto kTemplate = &CreateSmithing::barras;
+  static constexpr auto kRows = &CreateSmithing::barrasCriadas;
+  static constexpr auto kDue = &CreateSmithing::nextRefresh_;
 
-void CreateSmithing::OnStart() { CreateBarras(); }
+  static constexpr auto kDescription = &SetSmithing::barraDescricao;
+  static constexpr const char* kMainPanel = "BarDescriptionMainPanel";
+  static constexpr const descricao::Nomes& kNomes = descricao::kBarra;
 
-void CreateSmithing::OnShow() {
-  if (!start) return;
-  CheckBars();
-  RefreshRows();
-}
-
-void CreateSmithing::OnUpdate() {
-  if (!start || !Object().ShownInHierarchy()) return;
-  const float now = GetWorld().GetClocks().FrameTime();
-  if (now < nextRefresh_) return;
-  nextRefresh_ = now + kRefreshSeconds;
-  RefreshRows();
-}
-
-void CreateSmithing::CreateBarras() {
-  const int32_t lvl = PlayerStats::stats->smithingLvl;
-  for (const auto& [code, bar] : DefinicoesItens::barras())
-    if (bar.GetLevel() <= lvl) InstanciarObj(code);
-  start = true;
-  RefreshRows();
-}
-
-void CreateSmithing::CheckBars() {
-  const int32_t lvl = PlayerStats::stats->smithingLvl;
-  for (const auto& [code, bar] : DefinicoesItens::barras()) {
-    auto it = barrasCriadas.find(code);
-    if (it != barrasCriadas.end()) {
-      engine::SceneObject* row = it->second.Get();
-      if (lvl < bar.GetLevel()) {
-        if (row) GetWorld().Destroy(*row);
-        barrasCriadas.erase(it);
-      } else if (row) {
-        if (auto* t = row->GetComponentInTree<engine::TextBase>()) t->text = bar.GetNome();
-      }
-    } else if (bar.GetLevel() <= lvl) {
-      InstanciarObj(code);
-    }
+  // A staying row is renamed, so that a change of language shows.
+  static void Kept(engine::SceneObject& row, const std::string& key) {
+    if (auto* t = row.GetComponentInTree<engine::TextBase>()) t->text = Items().at(key).GetNome();
   }
-}
+  static void Show(CreateSmithing&, engine::SceneObject& row, const std::string& key, const AtributosItens& bar) {
+    // The name text is named after the row, so that the row finds it.
+    if (engine::TextBase* name = ShowItem(row, key, bar, "Itens/Bars/ingot")) name->Object().SetName(key + "Text");
+  }
+
+  // The description shows the row's name as it stands.
+  static std::string ShownName(SetSmithing& row, const AtributosItens& bar) {
+    engine::TextBase* name = row.NameText();
+    return name ? name->text : bar.GetNome();
+  }
+  static bool Running(const Player& p) { return p.smithing; }
+  static void Start(Player& p) { p.Smithing(); }
+};
+
+template class CraftingList<CreateSmithing, BarCatalogue>;
+template class CraftingRow<SetSmithing, BarCatalogue>;
 
 void CreateSmithing::InstanciarObj(const std::string& key) {
-  if (!barras) return;
   const AtributosItens& bar = DefinicoesItens::barras().at(key);
-  engine::SceneObject& row = GetWorld().Instantiate(*barras, &Object());
-  row.SetName(key);
-  if (auto* t = row.GetComponentInTree<engine::TextBase>()) {
-    t->Object().SetName(key + "Text");
-    t->text = bar.GetNome();
-  }
-  if (engine::SceneObject* icon = row.Child(0))
-    if (auto* img = icon->GetComponent<engine::Image>()) {
-      img->picture = ResourcesLoader::LoadResources("Itens/Bars/ingot");
-      img->color = bar.GetColor();
-    }
-  linha::SetLevel(row, bar.GetLevel());
-  barrasCriadas[key] = row;
-}
-
-void CreateSmithing::RefreshRows() {
-  for (auto& [code, ref] : barrasCriadas)
-    if (engine::SceneObject* row = ref.Get())
-      if (auto* s = row->GetComponent<SetSmithing>()) s->Refresh();
+  AddRow(key, bar.GetLevel(), bar);
 }

@@ -1,35 +1,34 @@
 #pragma once
 // The smithing list: one row per bar the smithing level allows, in catalogue order; rows
-// unlocked later are appended at the end.
+// unlocked later are appended at the end. Showing it again renames its rows.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/crafting/CraftingList.h"
 
-class CreateSmithing : public engine::Cloneable<CreateSmithing> {
+struct BarCatalogue;
+
+class CreateSmithing : public CraftingList<CreateSmithing, BarCatalogue> {
  public:
   /// The row template (carries a SetSmithing).
   std::shared_ptr<engine::SceneObject> barras;
   /// Bar code -> its row.
   std::map<std::string, engine::ObjectRef> barrasCriadas;
-  /// The list has been built once.
-  bool start = false;
 
   /// The initial rows: every bar of level <= smithingLvl.
-  void CreateBarras();
+  void CreateBarras() { Build(); }
   /// Adds rows that became available, renames the others, removes those above the level.
-  void CheckBars();
+  void CheckBars() {
+    DropRows();
+    AddRows();
+  }
   /// Builds the row for bar code key, last in the list.
   void InstanciarObj(const std::string& key);
 
-  void OnStart() override;
-  void OnShow() override;
-  void OnUpdate() override;
-  double NextUpdateDue() const override { return start && Object().ShownInHierarchy() ? nextRefresh_ : kNotDue; }
-
  private:
-  void RefreshRows();
+  friend BarCatalogue;
   float nextRefresh_ = 0;
 };

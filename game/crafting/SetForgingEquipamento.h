@@ -5,16 +5,12 @@
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
+#include "game/crafting/CraftingList.h"
 
-class SetForgingEquipamento : public engine::Cloneable<SetForgingEquipamento> {
+struct EquipamentoCatalogue;
+
+class SetForgingEquipamento : public CraftingRow<SetForgingEquipamento, EquipamentoCatalogue> {
  public:
   /// The equipment description panel template.
   std::shared_ptr<engine::SceneObject> equipamentoDescricao;
-
-  /// Shows the description in "EquipamentoDescriptionMainPanel" and starts forging.
-  void Pick();
-  /// Brings the row's materials line up to date.
-  void Refresh();
-
-  void OnCreate() override;
 };

@@ -7,24 +7,23 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/crafting/CraftingList.h"
 
-class SetSmithing : public engine::Cloneable<SetSmithing> {
+struct BarCatalogue;
+
+class SetSmithing : public CraftingRow<SetSmithing, BarCatalogue> {
  public:
   /// The bar description panel template.
   std::shared_ptr<engine::SceneObject> barraDescricao;
   /// The row's own name text (the object named after the row followed by "Text").
   engine::Ref<engine::TextBase> barName;
 
-  /// Shows the description in "BarDescriptionMainPanel" and starts smithing the row's bar.
-  void Pick();
-  /// Brings the row's materials line up to date.
-  void Refresh();
+  /// barName, found now when the row is picked before its first frame.
+  engine::TextBase* NameText();
 
-  void OnCreate() override;
   void OnStart() override;
   void RemapRefs(const engine::CloneMap& map) override { barName.Remap(map); }
 
  private:
   void FindName();
-  engine::TextBase* NameText();
 };

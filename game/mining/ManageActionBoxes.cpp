@@ -94,7 +94,10 @@ void ManageActionBoxes::InstantiateActionBoxes(int32_t x) {
     buy.SetName("BuyBox");
     if (auto* b = buy.GetComponent<ManageActionBoxesBuy>()) {
       b->SetParent(box);
-      b->SetMainParent(Object());
+      b->SetMainParent(Object(), [self = engine::Ref<ManageActionBoxes>(this)](engine::SceneObject& bx,
+                                                                               engine::SceneObject& buyBox) {
+        if (ManageActionBoxes* m = self.Get()) m->AddActionBoxes(bx, buyBox);
+      });
     }
     fitBox(box, buy);
   }

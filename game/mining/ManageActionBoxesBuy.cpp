@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/mining/ManageActionBoxes.h"
 #include "game/mining/MiningFeed.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesGerais.h"
@@ -26,14 +25,12 @@ void ManageActionBoxesBuy::OnCreate() {
 
 void ManageActionBoxesBuy::RemapRefs(const engine::CloneMap& map) {
   mainParent.Remap(map);
-  mainParentScript.Remap(map);
   parent.Remap(map);
   costToBuyText.Remap(map);
   buyButton.Remap(map);
 }
 
 void ManageActionBoxesBuy::OnStart() {
-  if (engine::SceneObject* mp = mainParent.Get()) mainParentScript = mp->GetComponent<ManageActionBoxes>();
   costToBuy = PriceFor(PlayerStats::stats->quantidadeDeActionSlots);
   if (engine::TextBase* t = costToBuyText.Get()) {
     auto [text, color] = DefinicoesGerais::FormatNumber(static_cast<uint64_t>(costToBuy));
@@ -59,7 +56,6 @@ void ManageActionBoxesBuy::Buy() {
   if (static_cast<int64_t>(stats.gold) < costToBuy) return game_sounds::Play("refused");
   stats.RemoveGold(static_cast<uint64_t>(costToBuy));
   engine::SceneObject* box = parent.Get();
-  ManageActionBoxes* m = mainParentScript.Get();
-  if (box && m) m->AddActionBoxes(*box, Object());
+  if (box && addActionBoxes) addActionBoxes(*box, Object());
   mining_feed::PostMessage(19);  // "New deposit slot bought."
 }

@@ -3,17 +3,21 @@
 // tenfold with every slot owned.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-class ManageActionBoxes;
-
 class ManageActionBoxesBuy : public engine::Cloneable<ManageActionBoxesBuy> {
  public:
+  /// What the slot manager does with a bought slot (its AddActionBoxes): the box that held
+  /// the buy box, and the buy box.
+  using AddActionBoxes = std::function<void(engine::SceneObject& box, engine::SceneObject& buyBox)>;
+
   engine::ObjectRef mainParent;
-  engine::Ref<ManageActionBoxes> mainParentScript;
+  /// The slot manager's part in a purchase, handed over with mainParent when it makes the box.
+  AddActionBoxes addActionBoxes;
   engine::ObjectRef parent;
   engine::Ref<engine::TextBase> costToBuyText;
   engine::Ref<engine::Button> buyButton;
@@ -24,7 +28,10 @@ class ManageActionBoxesBuy : public engine::Cloneable<ManageActionBoxesBuy> {
 
   /// Buys the slot when the player has the price; otherwise nothing happens.
   void Buy();
-  void SetMainParent(engine::SceneObject& mp) { mainParent = mp; }
+  void SetMainParent(engine::SceneObject& mp, AddActionBoxes add) {
+    mainParent = mp;
+    addActionBoxes = std::move(add);
+  }
   void SetParent(engine::SceneObject& p) { parent = p; }
   void SetCostToBuy(int64_t ctb) { costToBuy = ctb; }
 

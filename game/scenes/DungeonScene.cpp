@@ -34,9 +34,7 @@
 #include "game/dungeon/PlayerAtaques.h"
 #include "game/dungeon/SpawnMobs.h"
 #include "game/l10n/LabelIndex.h"
-#include "game/scenes/GameScenes.h"
 #include "game/services/SceneLoader.h"
-#include "game/session/Player.h"
 #include "game/session/SoundCues.h"
 #include "game/sound/GameSounds.h"
 #include "game/views/SceneKit.h"
@@ -504,14 +502,6 @@ void buildControls(engine::World& world, SceneObject& root, const Hero& heroPart
   (void)camera;
 }
 
-// Back from the dungeon the game starts by itself, as if its start control were pressed.
-class StartOnReturn : public engine::Cloneable<StartOnReturn> {
- public:
-  void OnStart() override {
-    if (Player* p = Player::instance.Get()) p->StartGame();
-  }
-};
-
 }  // namespace
 
 void BuildDungeonScene(engine::World& world, SceneObject& root) {
@@ -538,10 +528,4 @@ void BuildDungeonScene(engine::World& world, SceneObject& root) {
   root.CreateChild("SoundCues").AddComponent<SoundCues>().music = game_sounds::kDungeonMusic;
 }
 
-void RegisterDungeonScenes(engine::World& world) {
-  world.RegisterScene("Dungeon", BuildDungeonScene);
-  world.RegisterScene("MainSceneAtualizacao", [](engine::World& w, SceneObject& root) {
-    BuildMainScene(w, root);
-    root.CreateChild("StartOnReturn").AddComponent<StartOnReturn>();
-  });
-}
+void RegisterDungeonScenes(engine::World& world) { world.RegisterScene("Dungeon", BuildDungeonScene); }

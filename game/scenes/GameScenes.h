@@ -7,7 +7,8 @@ class SceneObject;
 }  // namespace engine
 
 /// Checks the game's data files (throws DataFileError naming the file and the fault) and
-/// registers "MainScene" and "MainSceneAtualizacao" (one scene under both names).
+/// registers "MainScene", "MainSceneAtualizacao" (the same scene, which starts by itself:
+/// the way back from the dungeon) and the dungeon.
 void RegisterGameScenes(engine::World& world);
 
 /// Builds the game scene under root.

@@ -143,6 +143,14 @@ engine::ObjectRef subTabButton(SceneObject& strip, const char* name, size_t inde
   return b.Object();
 }
 
+// Back from the dungeon the game starts by itself, as if its start control were pressed.
+class StartOnReturn : public engine::Cloneable<StartOnReturn> {
+ public:
+  void OnStart() override {
+    if (Player* p = Player::instance.Get()) p->StartGame();
+  }
+};
+
 }  // namespace
 
 void ComingSoon(ScreenContext& ctx, SceneObject& holder) {
@@ -171,7 +179,17 @@ void BuildMainScene(engine::World& world, engine::SceneObject& root) {
   auto& stats = playerObject.AddComponent<PlayerStats>();
   Player& player = playerObject.AddComponent<Player>();
   playerObject.AddComponent<AutoSave>();
-  playerObject.AddComponent<IncomeRecorder>();
+  auto& recorder = playerObject.AddComponent<IncomeRecorder>();
+  // The live session (gone as soon as it is destroyed, so the last save of a closing scene
+  // is not held back by it).
+  recorder.playing = [] {
+    const Player* p = Player::instance.Get();
+    return p && p->gameStarted;
+  };
+  recorder.mayStore = [] {
+    const Player* p = Player::instance.Get();
+    return !p || p->CanSave();
+  };
 
   SceneObject& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<engine::UiRect>().Fill();
@@ -279,6 +297,9 @@ void RegisterGameScenes(engine::World& world) {
   GameData::Check();
   game_sounds::Define(world);
   world.RegisterScene("MainScene", BuildMainScene);
-  world.RegisterScene("MainSceneAtualizacao", BuildMainScene);
+  world.RegisterScene("MainSceneAtualizacao", [](engine::World& w, SceneObject& root) {
+    BuildMainScene(w, root);
+    root.CreateChild("StartOnReturn").AddComponent<StartOnReturn>();
+  });
   RegisterDungeonScenes(world);
 }

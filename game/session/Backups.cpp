@@ -105,27 +105,27 @@ std::vector<Backups::Info> Backups::List(engine::World& world) {
 }
 
 bool Backups::Restore(engine::World& world, int n, bool now, std::string* why) {
-  const auto refuse = [&](const std::string& reason) {
+  const auto refused = [&](const std::string& reason) {
     engine::log::Warning("backup " + std::to_string(n) + " cannot be restored: " + reason);
     if (why) *why = reason;
     return false;
   };
   const auto list = List(world);
-  if (n < 1 || static_cast<size_t>(n) > list.size()) return refuse("there is no such backup");
+  if (n < 1 || static_cast<size_t>(n) > list.size()) return refused("there is no such backup");
   const auto text = world.Tables().Get(kTable, list[static_cast<size_t>(n) - 1].key);
-  if (!text) return refuse("its row is gone");
-  if (text->size() > kMaxRow) return refuse("its row is far too long to be a saved game");
+  if (!text) return refused("its row is gone");
+  if (text->size() > kMaxRow) return refused("its row is far too long to be a saved game");
   engine::json::Dropped repeated;
   const std::optional<ordered> row = ReadRow(*text, &repeated);
-  if (!row) return refuse("its row cannot be read");
-  if (!repeated.empty()) return refuse("its row holds a " + repeated.front());
+  if (!row) return refused("its row cannot be read");
+  if (!repeated.empty()) return refused("its row holds a " + repeated.front());
   const auto keys = row->find("keys");
-  if (keys == row->end() || !keys->is_object()) return refuse("its row holds no stored game");
+  if (keys == row->end() || !keys->is_object()) return refused("its row holds no stored game");
   // The same checks as an import: a generation goes into the store as the player's game.
   const SaveText::Checked checked = SaveText::CheckObject(*keys);
-  if (!checked.ok) return refuse(checked.error);
+  if (!checked.ok) return refused(checked.error);
   // The game in play becomes a generation first, so the restore can be undone.
-  if (const std::string problem = KeepCurrent(world); !problem.empty()) return refuse(std::string(kNotKept) + problem);
+  if (const std::string problem = KeepCurrent(world); !problem.empty()) return refused(std::string(kNotKept) + problem);
   ReplaceGame(world, checked.entries, now);
   return true;
 }

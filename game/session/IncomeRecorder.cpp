@@ -7,7 +7,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/StoreTables.h"
 #include "game/rules/Messages.h"
-#include "game/session/Player.h"
 #include "game/state/PlayerStats.h"
 
 engine::Ref<IncomeRecorder> IncomeRecorder::instance;
@@ -37,8 +36,7 @@ void IncomeRecorder::OnPause() { Save(); }
 
 void IncomeRecorder::Save() {
   // The history follows the stored game: nothing is kept before the game has started.
-  const Player* player = Player::instance.Get();
-  if (player && !player->CanSave()) return;
+  if (mayStore && !mayStore()) return;
   history_.Save(GetWorld().Tables());
 }
 
@@ -59,8 +57,7 @@ IncomeRecorder::Gains IncomeRecorder::Sample() {
 }
 
 double IncomeRecorder::NextUpdateDue() const {
-  const Player* player = Player::instance.Get();
-  if (!player || !player->gameStarted) return kNotDue;
+  if (!Playing()) return kNotDue;
   // The next minute of the wall clock gets its entry; the plot has its own time.
   const engine::Clocks& clocks = GetWorld().GetClocks();
   const auto since = clocks.UtcNow().time_since_epoch();
@@ -69,8 +66,7 @@ double IncomeRecorder::NextUpdateDue() const {
 }
 
 void IncomeRecorder::OnUpdate() {
-  const Player* player = Player::instance.Get();
-  if (!player || !player->gameStarted) return;
+  if (!Playing()) return;
   const Gains g = Sample();
   // Every minute played gets its entry, earning or not.
   history_.AddPlay(GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
@@ -84,9 +80,8 @@ void IncomeRecorder::OnUpdate() {
 void IncomeRecorder::AwayBegins() {
   IncomeRecorder* self = instance.Get();
   if (!self) return;
-  const Player* player = Player::instance.Get();
   const Gains g = self->Sample();
-  if (player && player->gameStarted) self->history_.AddPlay(self->GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
+  if (self->Playing()) self->history_.AddPlay(self->GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
   if (const PlayerStats* stats = PlayerStats::stats.Get()) self->awayFrom_ = stats->GetWhengotOffline();
 }
 

@@ -5,6 +5,7 @@
 // of its own, and shows it on the income plot.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Component.h"
 #include "game/state/IncomeHistory.h"
@@ -18,6 +19,11 @@ class IncomeRecorder : public engine::Cloneable<IncomeRecorder> {
   static constexpr float kPlotEvery = 2;
 
   engine::Ref<IncomePlot> plot;
+  /// The session as the recorder needs it, handed over by the scene builder: whether play
+  /// has begun (nothing is recorded before), and whether the game may be written now (not
+  /// after a deletion). Unset: not playing, and free to write.
+  std::function<bool()> playing;
+  std::function<bool()> mayStore;
 
   /// A settlement of time away begins: what was earned so far belongs to play.
   static void AwayBegins();
@@ -45,6 +51,7 @@ class IncomeRecorder : public engine::Cloneable<IncomeRecorder> {
   /// they fell: a reset or a new game starts them again).
   Gains Sample();
   void ShowPlot();
+  bool Playing() const { return playing && playing(); }
 
   IncomeHistory history_;
   bool sampled_ = false;

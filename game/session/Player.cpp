@@ -112,7 +112,9 @@ void Player::LoadOffline() {
   // its time away from here, not again from the moment it was lost.
   focusSince = GetWorld().GetClocks().UtcNow();
   focusLostFrame_ = GetWorld().GetClocks().FrameTimeExact();
-  resumed = ResumeWork(*this, left);
+  const WorkStarts starts{[this] { Smithing(); }, [this] { ForgingEquipamento(); },
+                          [this](const std::string& code, int32_t grade) { RefiningEquipamento(code, grade); }};
+  resumed = ResumeWork(starts, left);
   if (engine::SceneObject* panel = startPanel.Get()) panel->SetShown(false);
   gameStarted = true;
   for (auto& o : activateOnStart)

@@ -2,7 +2,6 @@
 
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
-#include "game/session/Player.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -45,7 +44,7 @@ bool HasMaterialsForOne(const std::string& action) {
   return PlayerStats::newInventario->qtdItem(pieceName(code, grade - 1)) >= 2;
 }
 
-ResumeResult ResumeWork(Player& player, const std::string& action) {
+ResumeResult ResumeWork(const WorkStarts& starts, const std::string& action) {
   if (action.empty()) return ResumeResult::Nothing;
   PlayerStats& stats = *PlayerStats::stats.Get();
   const bool bar = DefinicoesItens::barras().find(action) != nullptr;
@@ -56,11 +55,11 @@ ResumeResult ResumeWork(Player& player, const std::string& action) {
   if (!HasMaterialsForOne(action)) return ResumeResult::NoMaterials;
   stats.oQueEstavaMinerando = action;
   if (bar) {
-    player.Smithing();
+    if (starts.startBar) starts.startBar();
   } else if (piece) {
-    player.ForgingEquipamento();
-  } else {
-    player.RefiningEquipamento(code, grade);
+    if (starts.startPiece) starts.startPiece();
+  } else if (starts.startRefine) {
+    starts.startRefine(code, grade);
   }
   return ResumeResult::Resumed;
 }

@@ -3,9 +3,9 @@
 // running when the game was left starts again live, through the same path a pick on the
 // crafting screens takes, when the materials for one unit are there.
 
+#include <cstdint>
+#include <functional>
 #include <string>
-
-class Player;
 
 enum class ResumeResult {
   Nothing,      ///< no action was stored
@@ -14,9 +14,17 @@ enum class ResumeResult {
   Unknown,      ///< the stored text names nothing that can be made
 };
 
+/// How the session starts each kind of work (the same starts a pick on a crafting screen
+/// makes): a bar, a piece of equipment, a refine of piece code to grade.
+struct WorkStarts {
+  std::function<void()> startBar;
+  std::function<void()> startPiece;
+  std::function<void(const std::string& code, int32_t grade)> startRefine;
+};
+
 /// Starts action (a bar code, an equipment code, or a refined piece's name "Name +N") again
-/// on player when one unit can be made now.
-ResumeResult ResumeWork(Player& player, const std::string& action);
+/// through starts when one unit can be made now.
+ResumeResult ResumeWork(const WorkStarts& starts, const std::string& action);
 
 /// Whether one unit of action can be made with what the inventory holds now.
 bool HasMaterialsForOne(const std::string& action);

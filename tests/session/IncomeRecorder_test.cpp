@@ -69,3 +69,16 @@ TEST_F(IncomeRecorderTest, ADeletedGameForgetsItsIncomeAndThePlotShowsWhatIsKept
   EXPECT_TRUE(plot->Columns().empty());
   EXPECT_TRUE(world.Tables().Keys(IncomeHistory::kTable).empty());
 }
+
+TEST_F(IncomeRecorderTest, ADeletedGameLeavesNoIncomeForTheSceneThatFollows) {
+  PressStart();
+  stats().SetGold(500);
+  world.Advance(3, 10);
+  world.Send(engine::AppEvent::Pause);  // the history is stored
+  world.Send(engine::AppEvent::Resume);
+  ASSERT_FALSE(world.Tables().Keys(IncomeHistory::kTable).empty());
+  world.Find("Player")->Broadcast("DeleteSave");
+  ReloadScene();  // as the deletion does
+  EXPECT_TRUE(world.Tables().Keys(IncomeHistory::kTable).empty());
+  EXPECT_TRUE(history().Empty());
+}

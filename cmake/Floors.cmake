@@ -18,5 +18,5 @@ set(FORJARIA_GAME_FLOORS
     "scenes:scenes")       # the scene builders: every screen put together
 
 # Includes that still point up, as "file|included". Each is a debt: remove it with the
-# include it names; never add one.
+# include it names; never add one. None is left.
 set(FORJARIA_FLOOR_DEBTS)

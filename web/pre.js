@@ -1,7 +1,7 @@
 // The page's side of forjaria: reads the address (?store=, ?script=), loads the save
 // file from the browser's storage before the game starts and copies it back after each
-// save moment, tells the game when the page is hidden or closed, and holds the export
-// and import boxes.
+// save moment, tells the game when the page is hidden or closed, starts the sound at the
+// player's first gesture, and holds the export and import boxes.
 //
 // A copy of the save folder to IndexedDB is one transaction (emscripten's IDBFS puts
 // every changed file in one): a tab killed in the middle leaves the copy before it.
@@ -108,12 +108,77 @@
     Module.forjariaWhenSynced(function () { exit(code); });
   };
 
+  // --- sound ------------------------------------------------------------------------
+  // A page may make sound only once the player has done something on it: the first tap,
+  // click or key makes the AudioContext, and the game opens its sound on that context at
+  // its next frame. A browser with no Web Audio, or one whose output does not run, leaves
+  // the game silent after one warning line, as the desktop with no audio device.
+  // The page's data-audio says where it stands: "waiting" (for a gesture), "opening",
+  // "on" or "none".
+  var sound = { answer: null, context: null };
+  var gestures = ['pointerdown', 'pointerup', 'mousedown', 'touchend', 'keydown', 'click'];
+  function soundState(state) { document.documentElement.setAttribute('data-audio', state); }
+  soundState('waiting');
+  function soundAnswer(ok, why) {
+    sound.answer = { ok: ok, why: why || '' };
+    if (!ok) soundState('none');
+    tellSound();
+  }
+  function tellSound() {
+    if (!started || !sound.answer || sound.told) return;
+    sound.told = true;
+    Module.ccall('forjaria_web_sound', null, ['number', 'string'], [sound.answer.ok ? 1 : 0, sound.answer.why]);
+  }
+  // The game's own outcome of opening its sound on the context (1: playing).
+  Module.forjariaSoundOpened = function (ok) {
+    soundState(ok ? 'on' : 'none');
+    if (ok || !sound.context) return;
+    sound.context.close().catch(function () {});
+    sound.context = null;
+  };
+  // A context the browser suspended by itself (an interruption) comes back at a gesture.
+  function wakeSound() {
+    if (sound.context && !background && sound.context.state === 'suspended') sound.context.resume().catch(function () {});
+  }
+  function firstGesture(e) {
+    // Only a gesture that lets the page start sound counts (a touch counts at its end).
+    if (e.type === 'pointerdown' && e.pointerType !== 'mouse') return;
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;
+    gestures.forEach(function (g) { document.removeEventListener(g, firstGesture, true); });
+    soundState('opening');
+    var Context = window.AudioContext || window.webkitAudioContext;
+    var context = null;
+    try {
+      if (Context) context = new Context();
+    } catch (e) {
+      return soundAnswer(false, 'the browser refused an audio context: ' + (e && e.message));
+    }
+    if (!context) return soundAnswer(false, 'the browser has no Web Audio');
+    var running = context.state === 'running' ? Promise.resolve() : context.resume();
+    var late = new Promise(function (resolve) { setTimeout(resolve, 3000); });
+    Promise.race([running, late]).catch(function () {}).then(function () {
+      if (context.state !== 'running') {
+        context.close().catch(function () {});
+        return soundAnswer(false, 'the browser\'s audio output does not start');
+      }
+      // SDL opens its device on this context rather than making one outside a gesture.
+      sound.context = context;
+      Module.SDL2 = Module.SDL2 || {};
+      Module.SDL2.audioContext = context;
+      soundAnswer(true);
+      gestures.forEach(function (g) { document.addEventListener(g, wakeSound, true); });
+    });
+  }
+  gestures.forEach(function (g) { document.addEventListener(g, firstGesture, true); });
+
   // --- hidden, shown, closed --------------------------------------------------------
   var background = false;
   function setBackground(b) {
     if (!started || b === background) return;
     background = b;
     Module._forjaria_web_background(b ? 1 : 0);
+    // A page out of sight is a game paused: its music waits too.
+    if (sound.context) (b ? sound.context.suspend() : sound.context.resume()).catch(function () {});
   }
   document.addEventListener('visibilitychange', function () { setBackground(document.hidden); });
   window.addEventListener('pagehide', function () { setBackground(true); });
@@ -241,5 +306,6 @@
     started = true;
     say('');
     Module.callMain(args);
+    tellSound();  // a gesture made while the game was still loading
   };
 })();

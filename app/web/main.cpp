@@ -5,6 +5,12 @@
 //
 // Arguments (set by web/pre.js from the page's address): --store NAME, --lang CODE,
 // --script FILE (a driver script fetched beside the page), --seed N.
+//
+// Sound starts at the player's first gesture, the earliest a browser allows: the page
+// makes the AudioContext then and hands it over (forjaria_web_sound); the game opens SDL's
+// audio on it at the next frame, outside the input's handling, and decodes its sounds a
+// few a frame after that. Until then, and for good where there is no audio, the game plays
+// the same, silently (its record of the sounds started is kept either way).
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -25,7 +31,9 @@
 #include "backends/headless/Driver.h"
 #include "backends/sdl/App.h"
 #include "backends/sdl/SdlApp.h"
+#include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/Window.h"
+#include "backends/sdl/WorldView.h"
 #include "backends/web/WebStore.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Language.h"
@@ -58,8 +66,14 @@ struct Game {
   bool firstShown = false;
   std::vector<double> frameMs;  // the work of the last frames, for the page's benchmark
   size_t nextFrame = 0;
-  std::string pasted;  // a save text the page's import box handed in, read once
+  std::string pasted;                     // a save text the page's import box handed in, read once
+  bool soundAsked = false;                // the page has a running audio context for us
+  bool soundTried = false;                // opened (or failed to) once, for the page's life
+  engine::AudioBackend* sound = nullptr;  // owned by the world's Audio
 };
+
+// Decoding takes at most about this much of a frame (one sound at least).
+constexpr double kDecodeBudget = 0.004;
 
 Game* game = nullptr;
 
@@ -76,15 +90,17 @@ int refuse(const Options& o, const std::string& line) {
 }
 
 // A touch plays as the pointer: the first finger down presses, moves and releases, as a
-// mouse's left button would. SDL gives fingers in 0..1 of the canvas.
+// mouse's left button would. SDL's renderer gives fingers in 0..1 of the game's letterboxed
+// screen (not of the canvas), so they scale straight to its 540 x 960.
+engine::Vec2 fingerAt(const SDL_TouchFingerEvent& f) {
+  return {f.x * engine::sdl::kLogicalWidth, f.y * engine::sdl::kLogicalHeight};
+}
+
 void handleFinger(const SDL_TouchFingerEvent& f) {
   if (!game->app) return;
   if (f.type == SDL_FINGERDOWN && game->fingerDown) return;
   if (f.type != SDL_FINGERDOWN && (!game->fingerDown || f.fingerId != game->finger)) return;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(game->app->GetWindow().Get(), &w, &h);
-  const engine::Vec2 at = game->app->GetWindow().ToLogical(static_cast<int>(f.x * static_cast<float>(w)),
-                                                           static_cast<int>(f.y * static_cast<float>(h)));
+  const engine::Vec2 at = fingerAt(f);
   SDL_Event e{};
   if (f.type == SDL_FINGERMOTION) {
     e.type = SDL_MOUSEMOTION;
@@ -126,6 +142,26 @@ void pumpEvents() {
   }
 }
 
+// The sound the page asked for, opened after a frame's drawing (not inside the input's
+// handling); its sounds are then decoded a few a frame.
+void soundStep() {
+  if (game->soundAsked && !game->soundTried) {
+    game->soundTried = true;
+    std::unique_ptr<engine::AudioBackend> backend = engine::sdl::OpenSdlAudio(engine::sdl::Decoding::Spread);
+    game->sound = backend.get();
+    // Loads (finds) the sounds and asks for the scene's music, which starts once decoded.
+    if (backend) game->world.GetAudio().SetBackend(std::move(backend));
+    EM_ASM(
+        {
+          if (Module.forjariaSoundOpened) Module.forjariaSoundOpened($0);
+        },
+        game->sound ? 1 : 0);
+    return;  // decoding starts at the next frame
+  }
+  // Music asked for later (the dungeon's) is decoded when asked, here too.
+  if (game->sound) engine::sdl::DecodeSome(*game->sound, kDecodeBudget);
+}
+
 void frame() {
   engine::World& world = game->world;
   if (world.Closed()) {
@@ -140,6 +176,7 @@ void frame() {
   world.Step(dt);
   if (world.Closed()) return;
   if (!game->app->Hidden()) game->app->DrawAndPresent();
+  soundStep();
   if (!game->firstShown) {
     game->firstShown = true;
     EM_ASM({ Module.forjariaFirstFrame = performance.now(); });
@@ -208,6 +245,20 @@ EMSCRIPTEN_KEEPALIVE void forjaria_web_background(int background) {
   web::SyncStoreIfChanged();
 }
 
+/// The page's answer at the player's first gesture: 1 when it made a running audio
+/// context (the sound opens on it at the next frame), else 0 with the reason, and the
+/// game stays silent after one warning line.
+EMSCRIPTEN_KEEPALIVE void forjaria_web_sound(int allowed, const char* reason) {
+  if (!game || game->world.Closed() || game->soundTried) return;
+  if (allowed) {
+    game->soundAsked = true;
+    return;
+  }
+  game->soundTried = true;
+  engine::log::Warning(std::string("sound: no audio device (") + (reason ? reason : "") +
+                       "); the game plays on silently");
+}
+
 /// A save text from the page's import box (pasted or read from a file): the game's own
 /// import reads it as the clipboard, and asks before it replaces the game. 0 when the
 /// save screen was not open to take it.
@@ -246,6 +297,20 @@ EMSCRIPTEN_KEEPALIVE const char* forjaria_web_text(const char* path) {
   if (!game || game->world.Closed() || !path) return answer.c_str();
   if (engine::SceneObject* o = game->world.FindByPath(path))
     if (const auto* t = o->GetComponent<engine::TextBase>()) answer = t->text;
+  return answer.c_str();
+}
+
+/// The sounds started since the last call, as the driver's `sounds` prints them (a JSON
+/// list of names, heard or not): what the page's tests compare with and without audio.
+EMSCRIPTEN_KEEPALIVE const char* forjaria_web_sounds() {
+  static std::string answer;
+  answer = "[]";
+  if (!game || game->world.Closed()) return answer.c_str();
+  engine::HeadlessHost host(game->world, kit::kScreen);
+  std::ostringstream out, err;
+  engine::Driver driver(game->world, host, out, err);
+  if (driver.RunLine("sounds", 1, "sounds")) answer = out.str();
+  while (!answer.empty() && answer.back() == '\n') answer.pop_back();
   return answer.c_str();
 }
 

@@ -4,9 +4,11 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -23,6 +25,7 @@ int mixVolume(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_V
 
 class SdlAudio : public AudioBackend {
  public:
+  explicit SdlAudio(Decoding decoding) : decoding_(decoding) {}
   ~SdlAudio() override {
     Mix_HaltChannel(-1);
     for (const Sound& s : sounds_)
@@ -37,30 +40,39 @@ class SdlAudio : public AudioBackend {
     if (static_cast<size_t>(id) >= sounds_.size()) sounds_.resize(static_cast<size_t>(id) + 1);
     Sound& s = sounds_[static_cast<size_t>(id)];
     if (s.chunk) Mix_FreeChunk(s.chunk);
-    // Decoded once, to the device's format: starting it later only points a voice at it.
-    s.chunk = Mix_LoadWAV(file.string().c_str());
+    s.chunk = nullptr;
     s.kind = kind;
-    if (!s.chunk) {
-      error = Mix_GetError();
+    s.file = file.string();
+    if (decoding_ == Decoding::Spread) {
+      // Only found now; decoded on its turn in DecodeSome.
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec)) return true;
+      s.file.clear();
+      error = "no such file";
       return false;
     }
-    Mix_VolumeChunk(s.chunk, mixVolume(kind == SoundKind::Music ? music_ : effects_));
-    return true;
+    return decode(s, error);
   }
 
   void PlayEffect(int id) override {
-    Mix_Chunk* chunk = chunkOf(id);
-    if (chunk) Mix_PlayChannel(-1, chunk, 0);  // -1: a free voice past the reserved ones, or none
+    Sound* s = soundOf(id);
+    if (!s) return;
+    if (!s->file.empty()) decodeLate(*s);            // an effect is small: decoded as it starts
+    if (s->chunk) Mix_PlayChannel(-1, s->chunk, 0);  // -1: a free voice past the reserved ones, or none
   }
 
   void PlayMusic(int id, double fadeSeconds) override {
     const int ms = static_cast<int>(fadeSeconds * 1000);
     if (Mix_Playing(current_)) Mix_FadeOutChannel(current_, ms);
-    Mix_Chunk* chunk = chunkOf(id);
-    if (!chunk) return;
-    current_ = 1 - current_;
-    Mix_HaltChannel(current_);  // still fading out from a switch just before: cut short
-    Mix_FadeInChannel(current_, chunk, -1, ms);
+    wanted_ = -1;
+    Sound* s = soundOf(id);
+    if (!s) return;
+    if (!s->file.empty()) {  // a piece of music takes a while to decode: it starts on its turn
+      wanted_ = id;
+      wantedFadeMs_ = ms;
+      return;
+    }
+    startMusic(*s, ms);
   }
 
   void SetGains(float effects, float music) override {
@@ -70,18 +82,75 @@ class SdlAudio : public AudioBackend {
       if (s.chunk) Mix_VolumeChunk(s.chunk, mixVolume(s.kind == SoundKind::Music ? music_ : effects_));
   }
 
+  size_t DecodeSome(double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    for (bool first = true; first || Clock::now() < end; first = false) {
+      Sound* next = soundOf(wanted_);
+      if (!next || next->file.empty()) next = nextEffect();
+      if (!next) break;
+      decodeLate(*next);
+      if (next == soundOf(wanted_)) {
+        wanted_ = -1;
+        startMusic(*next, wantedFadeMs_);
+      }
+    }
+    size_t left = 0;
+    for (const Sound& s : sounds_) left += s.file.empty() ? 0 : 1;
+    return left;
+  }
+
  private:
   struct Sound {
     Mix_Chunk* chunk = nullptr;
     SoundKind kind = SoundKind::Effect;
+    std::string file;  // still to decode (Spread)
   };
-  Mix_Chunk* chunkOf(int id) const {
-    return id >= 0 && static_cast<size_t>(id) < sounds_.size() ? sounds_[static_cast<size_t>(id)].chunk : nullptr;
+  Sound* soundOf(int id) {
+    return id >= 0 && static_cast<size_t>(id) < sounds_.size() ? &sounds_[static_cast<size_t>(id)] : nullptr;
+  }
+  // Music is decoded only once asked for: a piece takes tens of milliseconds, better spent
+  // at the scene switch that asks for it than in the middle of play.
+  Sound* nextEffect() {
+    for (Sound& s : sounds_)
+      if (!s.file.empty() && s.kind == SoundKind::Effect) return &s;
+    return nullptr;
   }
 
+  // Decoded once, to the device's format: starting it later only points a voice at it.
+  bool decode(Sound& s, std::string& error) {
+    s.chunk = Mix_LoadWAV(s.file.c_str());
+    if (!s.chunk) error = Mix_GetError();
+    s.file.clear();
+    if (!s.chunk) return false;
+    Mix_VolumeChunk(s.chunk, mixVolume(s.kind == SoundKind::Music ? music_ : effects_));
+    return true;
+  }
+
+  void startMusic(const Sound& s, int ms) {
+    if (!s.chunk) return;
+    current_ = 1 - current_;
+    Mix_HaltChannel(current_);  // still fading out from a switch just before: cut short
+    Mix_FadeInChannel(current_, s.chunk, -1, ms);
+  }
+
+  // A sound found at Load that cannot be decoded after all is silent: one line says so
+  // for the first of them, as Load's own warning does.
+  void decodeLate(Sound& s) {
+    const std::string file = s.file;
+    std::string error;
+    if (decode(s, error) || warned_) return;
+    warned_ = true;
+    log::Warning("sound: " + file + " cannot be played (" + error + ")");
+  }
+
+  Decoding decoding_;
   std::vector<Sound> sounds_;
   float effects_ = 1, music_ = 1;
   int current_ = 0;
+  int wanted_ = -1;  // music asked for before it was decoded
+  int wantedFadeMs_ = 0;
+  bool warned_ = false;
 };
 
 // The device SDL opens for one driver (null: SDL's own choice); false with SDL's reason.
@@ -118,7 +187,7 @@ bool openDevice(std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> OpenSdlAudio() {
+std::unique_ptr<AudioBackend> OpenSdlAudio(Decoding decoding) {
   std::string error;
   if (!openDevice(error)) {
     log::Warning("sound: no audio device (" + error + "); the game plays on silently");
@@ -126,7 +195,12 @@ std::unique_ptr<AudioBackend> OpenSdlAudio() {
   }
   Mix_AllocateChannels(kVoices);
   Mix_ReserveChannels(kMusicVoices);
-  return std::make_unique<SdlAudio>();
+  return std::make_unique<SdlAudio>(decoding);
+}
+
+size_t DecodeSome(AudioBackend& backend, double budgetSeconds) {
+  auto* sdl = dynamic_cast<SdlAudio*>(&backend);
+  return sdl ? sdl->DecodeSome(budgetSeconds) : 0;
 }
 
 }  // namespace engine::sdl

@@ -4,6 +4,9 @@
 //   first frame  from the page's navigation start to the game's first drawn frame
 //   frame time  the median work of a frame (events, step, drawing) on the main screen
 //               with ten deposits mining
+//   first tap   how long after the first tap the sound is on (its context made, SDL's
+//               audio opened, the music decoded and started), and the longest frames in
+//               the 3 s after the tap, with sound and with no Web Audio
 // Run by bench/web/run after scripts/web build.
 
 import fs from 'node:fs';
@@ -38,6 +41,41 @@ try {
   firsts.sort((a, b) => a - b);
   console.log(`first frame: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms after navigation start ` +
               `(median ${firsts[1].toFixed(0)} ms; limit 2000 ms)`);
+
+  const noAudio = () => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  };
+  for (const [name, init] of [['with sound', null], ['no Web Audio', noAudio]]) {
+    const context = await launch(tempDir('bench-tap'), desktop);
+    if (init) await context.addInitScript(init);
+    const page = await openGame(context, server.url + 'index.html?store=tap');
+    await page.evaluate(() => {
+      window.gaps = [];
+      let last = 0;
+      (function frame(t) {
+        if (last) window.gaps.push(t - last);
+        last = t;
+        requestAnimationFrame(frame);
+      })(0);
+      document.addEventListener('pointerdown', () => { window.tapAt = performance.now(); window.gaps = []; },
+                                { once: true, capture: true });
+      new MutationObserver(() => {
+        if (['on', 'none'].includes(document.documentElement.getAttribute('data-audio'))) window.settledAt = performance.now();
+      }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-audio'] });
+    });
+    await page.waitForTimeout(500);
+    await click(page, 'StartButton');
+    await page.waitForFunction(() => window.settledAt);
+    await page.waitForTimeout(3000);
+    const r = await page.evaluate(() => ({
+      state: document.documentElement.getAttribute('data-audio'), after: window.settledAt - window.tapAt,
+      longest: window.gaps.slice().sort((a, b) => b - a).slice(0, 3),
+    }));
+    console.log(`first tap, ${name}: sound "${r.state}" ${r.after.toFixed(0)} ms after the tap; longest frames in the ` +
+                `3 s after it ${r.longest.map((g) => g.toFixed(0)).join(', ')} ms`);
+    await context.close();
+  }
 
   const context = await launch(tempDir('bench-frames'), desktop);
   const setup = await runScript(context, server.url + 'index.html?store=ten&script=ten_deposits.drv');

@@ -144,6 +144,33 @@ export async function click(page, name) {
   await page.waitForTimeout(150);
 }
 
+/// A finger pressed at `from`, moved in steps to `to` and lifted (page points).
+export async function touchDrag(page, from, to, steps = 12) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: from.x, y: from.y }] });
+    for (let i = 1; i <= steps; i++) {
+      const x = from.x + ((to.x - from.x) * i) / steps, y = from.y + ((to.y - from.y) * i) / steps;
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y }] });
+      await page.waitForTimeout(20);
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  } finally {
+    await cdp.detach();
+  }
+  await page.waitForTimeout(150);
+}
+
+/// The page's sound: "waiting" for a gesture, "opening", "on" or "none".
+export async function audioState(page) {
+  return page.evaluate(() => document.documentElement.getAttribute('data-audio'));
+}
+
+/// The sounds the game started since the last call, as the driver's `sounds` lists them.
+export async function soundsStarted(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall('forjaria_web_sounds', 'string', [], [])));
+}
+
 /// Waits until the predicate holds of the text at name.
 export async function waitText(page, name, pred, timeout = 20000) {
   const end = Date.now() + timeout;

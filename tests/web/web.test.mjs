@@ -1,6 +1,7 @@
 // The web build in headless Chromium: played by touch at a phone's size, saved in the
 // browser's storage across a reload and a killed browser, time away credited, the
-// Portuguese screen, and the driver giving the same store as on the desktop.
+// Portuguese screen, the driver giving the same store as on the desktop, sound from the
+// first tap (or none, silently), and a list scrolled by a finger.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -8,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   serve, launch, tempDir, openGame, runScript, rect, text, tap, click, waitText, hide, desktopRun, phone, desktop,
-  root, webDir,
+  root, webDir, pageSpot, touchDrag, audioState, soundsStarted,
 } from './harness.mjs';
 
 assert.ok(fs.existsSync(path.join(webDir, 'forjaria.wasm')), `no web build in ${webDir} (scripts/web build)`);
@@ -271,6 +272,141 @@ test('a second tab on the same store does not start (it would write over the fir
     await second.goto(server.url + 'index.html?store=tabs');
     await second.waitForFunction(() => /another tab/.test(document.getElementById('status').textContent));
     assert.equal(await second.evaluate(() => Boolean(window.Module && Module.forjariaFirstFrame)), false);
+  } finally {
+    await context.close();
+  }
+});
+
+// The sounds the desktop's driver records for Start and a research: the browser records the
+// same, whether it can play them or not.
+function firstStepSounds() {
+  const script = path.join(files, 'first_step_sounds.drv');
+  // The title screen's first frames start the music, as the page's do before any tap.
+  fs.writeFileSync(script, 'frames 2\nclick StartButton\nframes 2\nclick ResearchBox\nframes 2\nsounds\nquit\n');
+  const r = desktopRun(script, path.join(tempDir('sounds'), 'prefs.sqlite'));
+  assert.equal(r.exit, 0, r.errors);
+  const sounds = JSON.parse(r.output.trim().split('\n').pop());
+  assert.ok(sounds.includes('research'), JSON.stringify(sounds));
+  return sounds;
+}
+
+const soundSettled = () => !['waiting', 'opening'].includes(document.documentElement.getAttribute('data-audio'));
+
+test('no sound opens before the first tap; the first tap opens it and the music is heard', async () => {
+  const context = await launch(tempDir('sound'), phone);
+  try {
+    await context.addInitScript(() => {  // counts the audio contexts the page makes
+      const Real = window.AudioContext;
+      window.contextsMade = 0;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          window.contextsMade++;
+        }
+      };
+    });
+    const page = await openGame(context, server.url + 'index.html?store=sound');
+    await page.waitForTimeout(500);  // frames go on, and nothing asks for sound
+    assert.equal(await audioState(page), 'waiting');
+    assert.equal(await page.evaluate(() => window.contextsMade), 0);
+    await tap(page, 'StartButton');
+    await page.waitForFunction(soundSettled, null, { timeout: 20000 });
+    assert.equal(await audioState(page), 'on');
+    assert.deepEqual(await page.evaluate(() => [window.contextsMade, Module.SDL2.audioContext.state]), [1, 'running']);
+    await tap(page, 'ResearchBox');
+    assert.notEqual(await text(page, 'DepositTitle'), '');
+    assert.deepEqual(await soundsStarted(page), firstStepSounds());
+    // What the mixer hands the browser: the main music fading in.
+    const peak = await page.evaluate(() => new Promise((resolve) => {
+      const analyser = Module.SDL2.audioContext.createAnalyser();
+      Module.SDL2.audio.scriptProcessorNode.connect(analyser);
+      const samples = new Float32Array(analyser.fftSize);
+      const end = performance.now() + 8000;
+      let peak = 0;
+      (function look() {
+        analyser.getFloatTimeDomainData(samples);
+        for (const v of samples) peak = Math.max(peak, Math.abs(v));
+        if (peak > 0.01 || performance.now() > end) resolve(peak);
+        else setTimeout(look, 100);
+      })();
+    }));
+    assert.ok(peak > 0.01, `the output's peak is ${peak}`);
+    // Out of sight the game pauses, and its music with it.
+    await hide(page);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
+  } finally {
+    await context.close();
+  }
+});
+
+test('with no audio the game plays on silently after one warning line, and says so', async () => {
+  const cases = [
+    ['no Web Audio at all', () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    }],
+    ['an audio output that never starts', () => {
+      Object.defineProperty(BaseAudioContext.prototype, 'state', { get: () => 'suspended' });
+      AudioContext.prototype.resume = () => new Promise(() => {});
+    }],
+  ];
+  const expected = firstStepSounds();
+  for (const [name, init] of cases) {
+    const context = await launch(tempDir('silent'), phone);
+    try {
+      await context.addInitScript(init);
+      const page = context.pages()[0] || (await context.newPage());
+      const warnings = [];
+      page.on('console', (m) => { if (/sound/.test(m.text())) warnings.push(m.text()); });
+      await openGame(context, server.url + 'index.html?store=silent');
+      assert.equal(await audioState(page), 'waiting', name);
+      await tap(page, 'StartButton');
+      await page.waitForFunction(soundSettled, null, { timeout: 20000 });
+      assert.equal(await audioState(page), 'none', name);
+      await tap(page, 'ResearchBox');
+      assert.deepEqual(await soundsStarted(page), expected, name);
+      const before = Number(await text(page, 'QtdRemainingText'));
+      await tap(page, 'MiningSwitch');
+      await waitText(page, 'QtdRemainingText', (t) => Number(t) < before);
+      assert.equal(warnings.length, 1, `${name}: ${warnings.join(' | ')}`);
+      assert.match(warnings[0], /sound: no audio device \(.+\); the game plays on silently/, name);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('a finger dragged over a list scrolls it, and the row it started on is not pressed', async () => {
+  const context = await launch(tempDir('drag'), phone);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=drag');
+    await tap(page, 'StartButton');
+    await tap(page, 'SettingsButton');
+    const title = await text(page, 'SettingsTitle');
+    const before = (await rect(page, 'SoundTitle')).y;
+    // From the Portuguese button up by 100 of the game's 960 rows.
+    const from = await pageSpot(page, 'LanguagePortuguese');
+    const scale = Math.min(390 / 540, 844 / 960);
+    await touchDrag(page, from, { x: from.x, y: from.y - 100 * scale });
+    const after = (await rect(page, 'SoundTitle')).y;
+    assert.ok(Math.abs(before - after - 100) < 8, `the list moved ${before - after}, not 100`);
+    assert.equal(await text(page, 'SettingsTitle'), title, 'a drag is not a press: the language stays');
+    await page.screenshot({ path: path.join(files, 'dragged.png') });
+  } finally {
+    await context.close();
+  }
+});
+
+test('a tap far from the middle of a phone screen presses what is under it: the tabs and the settings gear', async () => {
+  const context = await launch(tempDir('edges'), phone);
+  try {
+    const page = await openGame(context, server.url + 'index.html?store=edges');
+    await tap(page, 'StartButton');
+    for (const [control, holder] of [['TabSmithy', 'SmithingHolder'], ['TabBag', 'InventoryHolder'],
+                                     ['TabMap', 'MapHolder'], ['SettingsButton', 'SettingsHolder']]) {
+      await tap(page, control);
+      assert.equal((await rect(page, holder))?.shown ?? false, true, `${control} opens ${holder}`);
+    }
   } finally {
     await context.close();
   }

@@ -2,12 +2,13 @@
 # The window's share of one processor core over a fixed period, under Xvfb: the game with
 # SLOTS deposit slots (1,000 by default), first idle (started, nothing mining), then with
 # every deposit mining. Prints "idle X%" and "mining Y%" (processor time of the game's
-# process over wall time, from /proc/PID/stat).
+# process over wall time, from /proc/PID/stat) with the processor ticks counted: a tick is
+# 1/CLK_TCK s, so an idle share needs a long period to be read (0.03% a tick over 30 s).
 #   bench/window_cpu.sh [FORJARIA] [SLOTS] [SECONDS]
 set -euo pipefail
 game=$(realpath "${1:-build/app/forjaria}")
 slots=${2:-1000}
-seconds=${3:-10}
+seconds=${3:-30}
 work=$(mktemp -d "${TMPDIR:-/tmp}/forjaria-cpu.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -52,7 +53,8 @@ share() {  # processor share of pid $1 over $seconds, in percent
   t0=$(ticks "$1"); w0=$(date +%s.%N)
   sleep "$seconds"
   t1=$(ticks "$1"); w1=$(date +%s.%N)
-  awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v w0="$w0" -v w1="$w1" 'BEGIN { printf "%.2f%%", 100 * t / hz / (w1 - w0) }'
+  awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v w0="$w0" -v w1="$w1" \
+    'BEGIN { printf "%.2f%% (%d ticks in %.0f s)", 100 * t / hz / (w1 - w0), t, w1 - w0 }'
 }
 "$game" --store "$work/store.sqlite" --log "$work/game.log" & pid=$!
 sleep 4

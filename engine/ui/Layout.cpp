@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -42,14 +43,21 @@ void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
     return;
   }
   const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};
+  // The shown children, looked at once: a long list's rows are not walked twice.
+  struct Shown {
+    SceneObject* object;
+    UiRect* row;  // null: not a row, laid out in the list's box
+  };
+  std::vector<Shown> shown;
+  shown.reserve(o.ChildCount());
   float content = list->paddingTop;
   int rows = 0;
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject* c = o.Child(i);
     if (!visible(*c)) continue;
-    if (auto* r = c->GetComponent<UiRect>()) {
-      content += (rows++ ? list->spacing : 0.0f) + std::max(0.0f, r->DesignHeight());
-    }
+    auto* r = c->GetComponent<UiRect>();
+    if (r) content += (rows++ ? list->spacing : 0.0f) + std::max(0.0f, r->DesignHeight());
+    shown.push_back({c, r});
   }
   content += list->paddingBottom;
   list->contentHeight = content;
@@ -62,10 +70,9 @@ void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   const float seenTop = rowsClip.y - margin, seenBottom = rowsClip.y + rowsClip.h + margin;
   float y = box.y + list->paddingTop - list->scroll;
   rows = 0;
-  for (size_t i = 0; i < o.ChildCount(); ++i) {
-    SceneObject* c = o.Child(i);
-    if (!visible(*c)) continue;
-    auto* r = c->GetComponent<UiRect>();
+  for (const Shown& each : shown) {
+    SceneObject* c = each.object;
+    UiRect* r = each.row;
     if (!r) {
       layoutTree(pass, *c, box, rowsClip);
       continue;

@@ -47,18 +47,18 @@ void EscreverInventario::Imprimir() {
     built_ = false;
   }
   const bool geral = tipo == "Geral";
+  const bool showOres = geral || tipo == "Minerio", showBars = geral || tipo == "Barras";
+  const bool showEquips = geral || tipo == "Equipamentos";
   bool changed = false;
   for (size_t k = 0; k < listaOrdenada.size(); ++k) {
     const std::string& name = listaOrdenada[k];
-    const Ores* o = inv->oresList.find(name);
-    const Barras* b = inv->barrasList.find(name);
-    const Equipamentos* e = inv->equipamentoList.find(name);
+    // The first map that shows the name decides: the later ones are not looked in.
     Line now;
-    if (o && (geral || tipo == "Minerio")) {
+    if (const Ores* o = showOres ? inv->oresList.find(name) : nullptr) {
       now = {1, o->quantidade, 0, {}};
-    } else if (b && (geral || tipo == "Barras")) {
+    } else if (const Barras* b = showBars ? inv->barrasList.find(name) : nullptr) {
       now = {2, b->quantidade, 0, {}};
-    } else if (e && (geral || tipo == "Equipamentos")) {
+    } else if (const Equipamentos* e = showEquips ? inv->equipamentoList.find(name) : nullptr) {
       now = {3, e->quantidade, e->level, {}};
     } else {
       now = {0, 0, 0, {}};

@@ -8,51 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Driver.h"
+#include "bench/GameScene.h"
 #include "bench/RatioReporter.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/World.h"
-#include "game/mining/ActionStats.h"
-#include "game/mining/ManageActionBoxes.h"
-#include "game/mining/ManageActions.h"
-#include "game/scenes/GameScenes.h"
-#include "game/state/NewInventario.h"
-#include "game/state/PlayerStats.h"
-#include "game/views/SceneKit.h"
 
 namespace {
 
-struct Game {
-  engine::World world;
-  engine::HeadlessHost host{world, kit::kScreen};
-  // slots deposits (one record each), all mining when mining is set.
-  explicit Game(int slots, bool mining) {
-    engine::log::SetStderr(false);
-    world.GetClocks().SetManualRealTime(true);
-    world.GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
-    RegisterGameScenes(world);
-    world.LoadSceneNow("MainScene");
-    std::vector<IndividualActionStats> records;
-    for (int i = 0; i < slots; ++i)
-      records.emplace_back("d" + std::to_string(i), "M0", "Copper", int64_t{1} << 50, 1.0f, 1.0f);
-    world.Store().SetString("actionStats", ActionStats::ToStoredText(records));
-    world.Store().SetString("jsonStats",
-                            R"({"quantidadeDeActionSlots":)" + std::to_string(slots) + R"(,"lastUpdate":"20"})");
-    host.Frame(0.25);
-    Press("StartButton");
+// slots deposits (one record each), all mining when mining is set.
+struct Game : bench::GameScene {
+  Game(int slots, bool mining) : GameScene(slots) {
     host.Frame(1.0 / 60);
-    if (mining) world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->SetAllMining();
-    for (int i = 0; i < 60; ++i) host.Frame(1.0 / 60);
-  }
-  void Press(const char* path) {
-    engine::SceneObject* o = world.FindByPath(path);
-    world.PointerDown(*o);
-    world.PointerUp(*o);
-  }
-  int Mining() {
-    int n = 0;
-    for (ManageActions* w : world.Find("DepositList")->GetComponentsInTree<ManageActions>()) n += w->doingAction;
-    return n;
+    if (mining) MineAll();
+    Frames(60);
   }
 };
 
@@ -71,7 +37,7 @@ void BM_BagEntries(benchmark::State& state) {
   for (int i = 0; i < entries; ++i)
     PlayerStats::newInventario->addItem("Ore " + std::to_string(i), 1000 + i, "M0", "Minerio", 0);
   game.Press("TabBag");
-  for (int i = 0; i < 120; ++i) game.host.Frame(1.0 / 60);
+  game.Frames(120);
   for (auto _ : state) game.host.Frame(1.0 / 60);
   state.counters["shown"] = game.world.Find("InventoryHolder")->ShownInHierarchy();
 }

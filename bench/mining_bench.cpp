@@ -8,50 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Driver.h"
+#include "bench/GameScene.h"
 #include "bench/RatioReporter.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/World.h"
-#include "game/mining/ActionStats.h"
 #include "game/mining/CalculateOffline.h"
-#include "game/mining/ManageActionBoxes.h"
-#include "game/mining/ManageActions.h"
-#include "game/scenes/GameScenes.h"
-#include "game/session/Player.h"
-#include "game/state/PlayerStats.h"
-#include "game/views/SceneKit.h"
 
 namespace {
 
-struct MiningGame {
-  engine::World world;
-  engine::HeadlessHost host{world, kit::kScreen};
-  explicit MiningGame(bool running = true) {
-    engine::log::SetStderr(false);
-    world.GetClocks().SetManualRealTime(true);
-    world.GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
-    RegisterGameScenes(world);
-    world.LoadSceneNow("MainScene");
-    std::vector<IndividualActionStats> records;
-    for (int i = 0; i < 10; ++i)
-      records.emplace_back("d" + std::to_string(i), "M0", "Copper", int64_t{1} << 50, 1.0f, 1.0f);
-    world.Store().SetString("actionStats", ActionStats::ToStoredText(records));
-    world.Store().SetString("jsonStats", R"({"quantidadeDeActionSlots":10,"lastUpdate":"20"})");
-    world.Step(0.25);
-    engine::SceneObject* start = world.FindByPath("StartButton");
-    world.PointerDown(*start);
-    world.PointerUp(*start);
+struct MiningGame : bench::GameScene {
+  explicit MiningGame(bool running = true) : GameScene(10) {
     world.Step(1.0 / 60);
     if (!running) return;
-    PlayerStats::newInventario->addItem("Copper", int64_t{1} << 50, "M0", "Minerio", 0);
-    world.Find("Player")->Broadcast("Smithing", std::string("B0"));
-    world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->SetAllMining();
+    Smelt();
+    MineAll();
     world.Step(1.0 / 60);
-  }
-  int Mining() {
-    int n = 0;
-    for (ManageActions* w : world.Find("DepositList")->GetComponentsInTree<ManageActions>()) n += w->doingAction;
-    return n;
   }
 };
 

@@ -10,8 +10,17 @@ World& Component::GetWorld() const { return *owner_->GetWorld(); }
 void Component::StartRoutine(Routine routine) {
   if (rt_.destroyed || routine.Done()) return;
   rt_.routines.push_back(std::move(routine));
-  // A component the frame loop does not visit (a label) is added to its list.
-  if (!rt_.listed && owner_ && owner_->GetWorld()) owner_->GetWorld()->TreeChanged();
+  // A component the frame loop does not visit (a label) is added to its list; one waiting
+  // for its due time is woken, since its routines run with its frames.
+  if (!owner_ || !owner_->GetWorld()) return;
+  if (rt_.parked)
+    owner_->GetWorld()->Wake(*this);
+  else if (!rt_.listed)
+    owner_->GetWorld()->TreeChanged();
+}
+
+void Component::WakeUpdate() {
+  if (rt_.parked && owner_ && owner_->GetWorld()) owner_->GetWorld()->Wake(*this);
 }
 
 void Component::Listen(std::string message, MessageHandler handler) {

@@ -111,6 +111,16 @@ class Component : public std::enable_shared_from_this<Component> {
   /// 0, asks for every frame; kNotDue: nothing due on the clock.
   virtual double NextUpdateDue() const { return 0; }
   static constexpr double kNotDue = 1e300;
+  /// True for a component that holds to its NextUpdateDue strictly: after an OnUpdate
+  /// that leaves its due time in the future it waits in the world's timer list, off the
+  /// frame's update pass, until that time; whatever moves the time earlier, or changes
+  /// what its next OnUpdate must see, calls WakeUpdate. False (the default): visited on
+  /// every frame, as components that follow other state must be.
+  virtual bool SleepsUntilDue() const { return false; }
+  /// Brings a component waiting for its due time back to the next frame's update pass.
+  void WakeUpdate();
+  /// True while the component waits in the timer list.
+  bool WaitsForDue() const { return rt_.parked; }
 
   /// A copy of this component with its settings, for copying templates.
   virtual std::shared_ptr<Component> Clone() const = 0;
@@ -147,6 +157,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool listed = false;    // in the world's update list
     bool noUpdate = false;  // its OnUpdate is the base one (learned when it is first called)
     bool noFixed = false;   // the same for OnFixedUpdate
+    bool parked = false;    // waiting in the world's timer list (not in its update list)
+    uint32_t timerGen = 0;  // bumped when its timer entry is dropped: older entries are stale
+    uint32_t order = 0;     // its place in tree order at the last rebuild of the update list
     std::vector<Routine> routines;
     uint32_t routineStops = 0;  // StopAllRoutines calls: the loop drops what it is running
     std::vector<std::pair<std::string, MessageHandler>> listeners;

@@ -73,10 +73,13 @@ SceneObject& SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
     log::Error("AddChild: '" + c.name_ + "' cannot leave the world for '" + name_ + "'");
     return c;
   }
+  const bool moved = c.world_ != nullptr;
   c.parent_ = this;
   children_.push_back(std::move(child));
   if (world_ && !c.world_) c.EnterWorld(world_);
-  TreeChanged();
+  // A new subtree of boxes and labels changes nothing the frame loop visits (a floating
+  // label made each second must not cost a rebuild of the update list).
+  if (moved || c.HasFrameWork()) TreeChanged();
   return c;
 }
 
@@ -151,6 +154,14 @@ void SceneObject::CollectTree(std::vector<SceneObject*>& out, bool shownOnly) {
   for (auto& c : children_) c->CollectTree(out, shownOnly);
 }
 
+bool SceneObject::HasFrameWork() const {
+  for (auto& c : components_)
+    if (c->NeedsFrames() || !c->rt_.routines.empty()) return true;
+  for (auto& c : children_)
+    if (c->HasFrameWork()) return true;
+  return false;
+}
+
 void SceneObject::CollectActive(std::vector<SceneObject*>& out) {
   if (!active_) return;
   out.push_back(this);
@@ -175,8 +186,8 @@ void SceneObject::Attach(std::shared_ptr<Component> c) {
   Index(ref);
   components_.push_back(std::move(c));
   if (world_) {
-    world_->TreeChanged();
     world_->Created(ref);
+    if (ref.NeedsFrames() || !ref.rt_.routines.empty()) world_->TreeChanged();
   }
 }
 

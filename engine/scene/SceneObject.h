@@ -149,6 +149,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void CollectActive(std::vector<SceneObject*>& out);
   void NotifyShown(bool shown);
   void Index(Component& c);
+  // True when a component in the subtree has frame behaviour or runs routines.
+  bool HasFrameWork() const;
   void TreeChanged() const;
 
   std::string name_;

@@ -25,6 +25,7 @@ World::~World() {
   // No hooks run here: a world that should save closes first (Send(AppEvent::Close)).
   snapshot_.clear();
   updateList_.reset();
+  timers_.clear();
   for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
     for (SceneObject* o : root->Descendants(false))
       for (auto& c : o->components_) {
@@ -105,11 +106,14 @@ std::shared_ptr<const World::FrameList> World::UpdateList() {
   std::vector<SceneObject*> objects;
   for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
     for (auto& top : root->children_) top->CollectActive(objects);
+  uint32_t order = 0;
   for (SceneObject* o : objects)
     for (auto& c : o->components_) {
       if (!c->rt_.created || c->rt_.destroyed) continue;
+      // Waiting ones get their place too: they rejoin the pass in tree order.
+      c->rt_.order = order++;
       const bool frames = c->NeedsFrames();
-      if ((frames && !c->rt_.noUpdate) || !c->rt_.routines.empty()) {
+      if (((frames && !c->rt_.noUpdate) || !c->rt_.routines.empty()) && !c->rt_.parked) {
         c->rt_.listed = true;
         list->push_back(c);
       }
@@ -119,6 +123,11 @@ std::shared_ptr<const World::FrameList> World::UpdateList() {
   fixedList_ = std::move(fixed);
   listVersion_ = treeVersion_;
   hooksLearned_ = false;
+  // What removed components left in the timer list goes with the rebuild.
+  if (timers_.size() > 64) {
+    std::erase_if(timers_, [](const Timer& t) { return !Counts(t); });
+    std::make_heap(timers_.begin(), timers_.end(), Later);
+  }
   return updateList_;
 }
 
@@ -153,10 +162,123 @@ void World::Step(double dt) {
 
   // Routines run for the components the updates ran for (not those made meanwhile).
   const auto list = UpdateList();
-  RunFrameHook(*list, &Component::OnUpdate, &Component::Runtime::noUpdate);
+  const FrameList woken = TakeDue(clocks_.FrameTimeExact());
+  RunUpdates(*list, woken);
+  RunRoutines(*list);
+  RunRoutines(woken);
+  EndOfFrame();
+  keys_.EndFrame();
+}
+
+double World::NextDue() {
+  double due = Component::kNotDue;
+  // Components still to start have their first frame next.
+  if (!pendingStart_.empty() || pendingScene_ || !destroyQueue_.empty()) return 0;
+  for (const auto& c : *UpdateList()) {
+    if (c->rt_.destroyed) continue;
+    for (const Routine& r : c->rt_.routines)
+      if (!r.Done()) due = std::min(due, r.WakeAt());
+    if (!c->rt_.started || !c->enabled || c->rt_.noUpdate || !c->NeedsFrames() || c->rt_.parked) continue;
+    due = std::min(due, c->NextUpdateDue());
+    if (due <= 0) return 0;
+  }
+  DropStaleTimers();
+  if (!timers_.empty()) due = std::min(due, std::max(0.0, timers_.front().due));
+  return due;
+}
+
+bool World::Counts(const Timer& t) {
+  auto c = t.component.lock();
+  return c && c->rt_.parked && !c->rt_.destroyed && c->rt_.timerGen == t.gen;
+}
+
+void World::DropStaleTimers() {
+  while (!timers_.empty() && !Counts(timers_.front())) {
+    std::pop_heap(timers_.begin(), timers_.end(), Later);
+    timers_.pop_back();
+  }
+}
+
+void World::Park(Component& c, double due) {
+  c.rt_.parked = true;
+  c.rt_.listed = false;
+  timers_.push_back({due, ++c.rt_.timerGen, c.weak_from_this()});
+  std::push_heap(timers_.begin(), timers_.end(), Later);
+}
+
+void World::Wake(Component& c) {
+  if (!c.rt_.parked) return;
+  // A new entry due at once; the one it had is stale from now on.
+  timers_.push_back({-1, ++c.rt_.timerGen, c.weak_from_this()});
+  std::push_heap(timers_.begin(), timers_.end(), Later);
+}
+
+World::FrameList World::TakeDue(double now) {
+  FrameList woken;
+  while (!timers_.empty() && timers_.front().due <= now) {
+    std::pop_heap(timers_.begin(), timers_.end(), Later);
+    Timer t = std::move(timers_.back());
+    timers_.pop_back();
+    if (!Counts(t)) continue;
+    auto c = t.component.lock();
+    c->rt_.parked = false;
+    // One whose object went inactive meanwhile waits for the rebuild that its activation brings.
+    if (c->owner_->ActiveInHierarchy()) woken.push_back(std::move(c));
+  }
+  std::sort(woken.begin(), woken.end(), [](const auto& a, const auto& b) { return a->rt_.order < b->rt_.order; });
+  return woken;
+}
+
+void World::RunUpdates(const FrameList& list, const FrameList& woken) {
+  const uint64_t version = treeVersion_;
+  const double now = clocks_.FrameTimeExact();
+  bool moved = !woken.empty();  // a component left the list or joins it
+  auto run = [&](const std::shared_ptr<Component>& c) {
+    if (!c->rt_.started || !c->enabled || c->rt_.destroyed || c->rt_.noUpdate || c->rt_.parked) return;
+    // Only a change made during this pass can have made an object inactive.
+    if (treeVersion_ != version && !c->owner_->ActiveInHierarchy()) return;
+    c->OnUpdate();
+    // The base hook marks what it finds: the next list leaves the component out.
+    if (c->rt_.noUpdate) {
+      hooksLearned_ = true;
+      return;
+    }
+    if (c->SleepsUntilDue() && c->enabled && !c->rt_.destroyed && c->rt_.routines.empty()) {
+      const double due = c->NextUpdateDue();
+      if (due > now) {
+        Park(*c, due);
+        moved = true;
+      }
+    }
+  };
+  size_t w = 0;
+  for (const auto& c : list) {
+    while (w < woken.size() && woken[w]->rt_.order < c->rt_.order) run(woken[w++]);
+    run(c);
+  }
+  while (w < woken.size()) run(woken[w++]);
+  // A rebuild still to come sorts everything out itself.
+  if (!moved || listVersion_ != treeVersion_ || hooksLearned_ || updateList_.get() != &list) return;
+  auto next = std::make_shared<FrameList>();
+  next->reserve(list.size() + woken.size());
+  auto keep = [&](const std::shared_ptr<Component>& c) {
+    if (c->rt_.parked) return;
+    c->rt_.listed = true;
+    next->push_back(c);
+  };
+  w = 0;
+  for (const auto& c : list) {
+    while (w < woken.size() && woken[w]->rt_.order < c->rt_.order) keep(woken[w++]);
+    keep(c);
+  }
+  while (w < woken.size()) keep(woken[w++]);
+  updateList_ = std::move(next);
+}
+
+void World::RunRoutines(const FrameList& list) {
   const double now = clocks_.FrameTimeExact();
   const uint64_t frame = clocks_.FrameCount();
-  for (const auto& c : *list) {
+  for (const auto& c : list) {
     if (c->rt_.routines.empty()) continue;
     // The routines run from a list of their own: a body may start more on its component
     // (growing rt_.routines) or stop them all, and the running one must not move or be
@@ -173,23 +295,6 @@ void World::Step(double dt) {
     for (auto& r : c->rt_.routines) running.push_back(std::move(r));
     c->rt_.routines = std::move(running);
   }
-  EndOfFrame();
-  keys_.EndFrame();
-}
-
-double World::NextDue() {
-  double due = Component::kNotDue;
-  // Components still to start have their first frame next.
-  if (!pendingStart_.empty() || pendingScene_ || !destroyQueue_.empty()) return 0;
-  for (const auto& c : *UpdateList()) {
-    if (c->rt_.destroyed) continue;
-    for (const Routine& r : c->rt_.routines)
-      if (!r.Done()) due = std::min(due, r.WakeAt());
-    if (!c->rt_.started || !c->enabled || c->rt_.noUpdate || !c->NeedsFrames()) continue;
-    due = std::min(due, c->NextUpdateDue());
-    if (due <= 0) return 0;
-  }
-  return due;
 }
 
 void World::Advance(double seconds, double fps) {
@@ -248,18 +353,23 @@ void World::DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots)
       c->rt_.routines.clear();
       if (c->rt_.created) c->OnDestroy();
     }
+  // Boxes and labels leaving change nothing the frame loop visits: no rebuild for them.
+  bool frameWork = false;
   for (SceneObject* o : all) {
     for (auto& c : o->components_) {
+      frameWork = frameWork || c->NeedsFrames() || c->rt_.listed;
       c->rt_.destroyed = true;
       c->rt_.routines.clear();
     }
     if (physics_.removed) physics_.removed(*o);
     o->destroyed_ = true;
   }
+  const uint64_t version = treeVersion_;
   for (auto& r : roots)
     if (r->parent_) r->DetachFromParent();
   for (SceneObject* o : all) o->world_ = nullptr;
-  if (!all.empty()) TreeChanged();
+  treeVersion_ = version;
+  if (frameWork) TreeChanged();
 }
 
 void World::ClearScene(bool includeKept) {

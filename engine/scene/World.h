@@ -38,7 +38,9 @@ struct PhysicsHooks {
 /// routines, then the end of the frame: removals (OnDestroy), then a requested scene load.
 /// The components a frame visits (those of active objects with frame behaviour or routines)
 /// are kept in a list between frames and rebuilt after a change of the tree, so a frame
-/// costs what its working components do, not what the tree holds.
+/// costs what its working components do, not what the tree holds. Components that sleep
+/// until due (Component::SleepsUntilDue) leave that list for a timer list keyed by their
+/// due time and rejoin the update pass, in tree order, on the first frame at or past it.
 class World {
  public:
   World();
@@ -144,6 +146,7 @@ class World {
 
  private:
   friend class SceneObject;
+  friend class Component;
   void Created(Component& c);
   void RunStarts();
   void Snapshot(bool activeOnly);
@@ -155,6 +158,22 @@ class World {
   std::shared_ptr<const FrameList> UpdateList();
   std::shared_ptr<const FrameList> FixedList();
   void RunFrameHook(const FrameList& list, void (Component::*hook)(), bool Component::Runtime::*lacks);
+  // The timer list: a min-heap on due time. An entry counts while its component still
+  // waits with the same timerGen; the others are dropped as they come up.
+  struct Timer {
+    double due;
+    uint32_t gen;
+    std::weak_ptr<Component> component;
+  };
+  static bool Later(const Timer& a, const Timer& b) { return a.due > b.due; }
+  static bool Counts(const Timer& t);
+  void Park(Component& c, double due);
+  void Wake(Component& c);
+  /// The waiting components whose time has come, out of the timer list, in tree order.
+  FrameList TakeDue(double now);
+  void RunUpdates(const FrameList& list, const FrameList& woken);
+  void RunRoutines(const FrameList& list);
+  void DropStaleTimers();
   void EndOfFrame();
   void DestroyNow(SceneObject& object);
   void DestroyTrees(const std::vector<std::shared_ptr<SceneObject>>& roots);
@@ -189,6 +208,7 @@ class World {
   std::shared_ptr<FrameList> updateList_;
   std::shared_ptr<FrameList> fixedList_;
   bool hooksLearned_ = false;  // a component was found to lack a hook: the lists shrink
+  std::vector<Timer> timers_;
   std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> snapshot_;
   KeyState keys_;

@@ -118,6 +118,13 @@ void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f) {
   world.ForEachRoot([&](SceneObject& top) { walkPlaced(top, f); });
 }
 
+bool Placed(const SceneObject& o) {
+  if (!o.ShownInHierarchy()) return false;
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (const auto* r = p->GetComponent<UiRect>(); r && r->culled) return false;
+  return true;
+}
+
 namespace {
 bool takesPress(const SceneObject& o) {
   for (auto& c : o.Components())

@@ -128,6 +128,7 @@ void ManageActions::SendInfOff() {
 
 void ManageActions::SetDoingAction() {
   doingAction = !doingAction;
+  WakeUpdate();
   if (engine::TextBase* t = miningBtnColor.Get()) t->color = doingAction ? kGreen : kRed;
   ShowState();
 }

@@ -95,6 +95,7 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   void OnStart() override;
   void OnUpdate() override;
   double NextUpdateDue() const override { return doingAction ? nextAction : kNotDue; }
+  bool SleepsUntilDue() const override { return true; }  // its switch wakes it (SetDoingAction)
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -76,9 +76,9 @@ void buildActionPanel(SceneObject& canvas, Player& player, Labels& labels) {
 
   SceneObject& toggle = kit::Panel(panel, "AutoSellToggle", {360, 60, 36, 36}, kit::kPanelDark, 8);
   toggle.AddComponent<engine::Toggle>();
-  kit::Panel(toggle, "AutoSellCheck", {7, 7, 22, 22}, kit::kAccent, 5).GetComponent<engine::Image>()->blocksPointer =
-      false;
-  toggle.AddComponent<AutoSellSwitch>();
+  SceneObject& check = kit::Panel(toggle, "AutoSellCheck", {7, 7, 22, 22}, kit::kAccent, 5);
+  check.GetComponent<engine::Image>()->blocksPointer = false;
+  toggle.AddComponent<AutoSellSwitch>().check = check;
   labels.Bind(kit::Label(panel, "AutoSellText", {402, 60, 118, 36}, "", 18, kit::kText, engine::HAlign::Left),
               LabelIndex::AutoSell);
 }

@@ -33,7 +33,6 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
   panel.AddComponent<engine::UiRect>().Fill();
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.65f};
   auto& dismiss = panel.AddComponent<DismissPanel>();
-  dismiss.closeButton = "OfflineClose";
   panel.SetShown(false);
 
   // The welcome-back card: the time away, the deposits' four rows, then what else happened.
@@ -74,7 +73,11 @@ SceneObject& buildOfflinePanel(ScreenContext& ctx, ManageActionBoxes& manager) {
       kit::Label(card, "WelcomeDetails", {24, 330, 432, 270}, "", 16, kit::kText, engine::HAlign::Left);
   details.vAlign = engine::VAlign::Top;
   welcome.details = &details;
-  ctx.labels.Button(card, "OfflineClose", {140, 616, 200, 60}, LabelIndex::OfflineContinue, kit::kAccent, 24);
+  engine::Button& close =
+      ctx.labels.Button(card, "OfflineClose", {140, 616, 200, 60}, LabelIndex::OfflineContinue, kit::kAccent, 24)
+          .button;
+  dismiss.closeButton = &close;
+  welcome.closeButton = close.Object();
   return panel;
 }
 

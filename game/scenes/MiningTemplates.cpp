@@ -101,7 +101,6 @@ Template ClosePanel() {
   img.color = kit::kPanel;
   img.cornerRadius = 12;
   auto& dismiss = t->AddComponent<DismissPanel>();
-  dismiss.closeButton = "CancelClose";
   dismiss.removeOnClose = true;
   // Title, question, cost, its caption, confirm, cancel: the worker fills the first,
   // third and fifth.
@@ -118,7 +117,7 @@ Template ClosePanel() {
   // Cancel on the left, Confirm on the right, as in every dialog (the order of the children
   // stays).
   parts.confirm = &button(*t, "ConfirmClose", {274, 228, 190, 60}, LabelIndex::Confirm, kit::kAccent, 22).button;
-  button(*t, "CancelClose", {60, 228, 190, 60}, LabelIndex::Cancel, kit::kButton, 22);
+  dismiss.closeButton = &button(*t, "CancelClose", {60, 228, 190, 60}, LabelIndex::Cancel, kit::kButton, 22).button;
   return t;
 }
 

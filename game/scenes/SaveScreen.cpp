@@ -58,14 +58,15 @@ void BuildSavePanel(ScreenContext& ctx) {
   for (size_t i = 0; i < Backups::kKeep; ++i) {
     const float y = 288 + 56.0f * static_cast<float>(i);
     SceneObject& row = kit::Panel(card, "Backup" + std::to_string(i + 1), {12, y, 476, 50}, kit::kPanelDark, 10);
-    kit::Label(row, "BackupWhen", {12, 2, 320, 24}, "", 16, kit::kText, engine::HAlign::Left).bold = true;
-    kit::Label(row, "BackupWhat", {12, 25, 330, 22}, "", 13, kit::kTextDim, engine::HAlign::Left);
+    engine::Text& when = kit::Label(row, "BackupWhen", {12, 2, 320, 24}, "", 16, kit::kText, engine::HAlign::Left);
+    when.bold = true;
+    engine::Text& what = kit::Label(row, "BackupWhat", {12, 25, 330, 22}, "", 13, kit::kTextDim, engine::HAlign::Left);
     const int n = static_cast<int>(i) + 1;
     button(row, "BackupRestore", {350, 5, 118, 40}, LabelIndex::RestoreButton, kit::kButton, 17).OnRelease([self, n] {
       if (SavePanel* p = self.Get()) p->Restore(n);
     });
     row.SetShown(false);
-    panel.rows.push_back(row);
+    panel.rows.push_back({row, &when, &what});
   }
   button(card, "SavePanelClose", {150, 748, 200, 56}, LabelIndex::SaveClose, kit::kAccent, 22).OnRelease([self] {
     if (SavePanel* p = self.Get()) p->Close();

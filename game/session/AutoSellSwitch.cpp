@@ -15,5 +15,5 @@ void AutoSellSwitch::OnUpdate() {
   Player* p = Player::instance.Get();
   if (!p) return;
   if (auto* toggle = Object().GetComponent<engine::Toggle>()) toggle->isOn = p->autoSell;
-  if (engine::SceneObject* check = Object().FindChild("AutoSellCheck")) check->SetShown(p->autoSell);
+  if (engine::SceneObject* c = check.Get()) c->SetShown(p->autoSell);
 }

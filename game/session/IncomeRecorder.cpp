@@ -62,18 +62,24 @@ double IncomeRecorder::NextUpdateDue() const {
   const engine::Clocks& clocks = GetWorld().GetClocks();
   const auto since = clocks.UtcNow().time_since_epoch();
   const double intoMinute = std::chrono::duration<double>(since % std::chrono::minutes(1)).count();
-  return std::min<double>(nextPlot_, clocks.FrameTimeExact() + (60 - intoMinute));
+  const double minute = clocks.FrameTimeExact() + (60 - intoMinute);
+  return plotStale_ ? std::min<double>(nextPlot_, minute) : minute;
 }
 
 void IncomeRecorder::OnUpdate() {
   if (!Playing()) return;
   const Gains g = Sample();
   // Every minute played gets its entry, earning or not.
+  const auto& entries = history_.Entries();
+  const size_t count = entries.size();
+  const engine::UtcTime newest = entries.empty() ? engine::UtcTime{} : entries.back().t;
   history_.AddPlay(GetWorld().GetClocks().UtcNow(), g.gold, g.xp);
+  if (g.gold > 0 || g.xp > 0 || entries.size() != count || entries.back().t != newest) plotStale_ = true;
   const float now = GetWorld().GetClocks().FrameTime();
   if (now >= nextPlot_) {
     nextPlot_ = now + kPlotEvery;
-    ShowPlot();
+    // Nothing new: the plot stays as it is, and a quiet window may sleep past its time.
+    if (plotStale_) ShowPlot();
   }
 }
 
@@ -95,5 +101,6 @@ void IncomeRecorder::AwayEnds(int64_t awaySeconds) {
 }
 
 void IncomeRecorder::ShowPlot() {
+  plotStale_ = false;
   if (IncomePlot* p = plot.Get()) p->Show(history_);
 }

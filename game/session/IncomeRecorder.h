@@ -58,5 +58,6 @@ class IncomeRecorder : public engine::Cloneable<IncomeRecorder> {
   uint64_t lastGold_ = 0;
   double lastXp_ = 0;
   float nextPlot_ = 0;
+  bool plotStale_ = false;  // the history changed since the plot last showed it
   engine::UtcTime awayFrom_{};
 };

@@ -147,23 +147,25 @@ void SavePanel::Refresh() {
   const auto list = Backups::List(GetWorld());
   if (engine::SceneObject* none = noBackups.Get()) none->SetShown(list.empty());
   for (size_t i = 0; i < rows.size(); ++i) {
-    engine::SceneObject* row = rows[i].Get();
+    engine::SceneObject* row = rows[i].row.Get();
     if (!row) continue;
     row->SetShown(i < list.size());
     if (i >= list.size()) continue;
     const Backups::Info& b = list[i];
-    if (engine::SceneObject* when = row->FindChild("BackupWhen"))
-      if (auto* t = when->GetComponent<engine::TextBase>()) t->text = shortWhen(b.when);
-    if (engine::SceneObject* what = row->FindChild("BackupWhat"))
-      if (auto* t = what->GetComponent<engine::TextBase>())
-        t->text = label(LabelIndex::Gold) + " " + DefinicoesGerais::FromatNumberToString(b.gold) + "  ·  " +
-                  label(LabelIndex::HeaderMiningLevel) + " " + std::to_string(b.miningLvl) + "  ·  " +
-                  label(LabelIndex::HeaderSmithingLevel) + " " + std::to_string(b.smithingLvl);
+    if (engine::TextBase* t = rows[i].when.Get()) t->text = shortWhen(b.when);
+    if (engine::TextBase* t = rows[i].what.Get())
+      t->text = label(LabelIndex::Gold) + " " + DefinicoesGerais::FromatNumberToString(b.gold) + "  ·  " +
+                label(LabelIndex::HeaderMiningLevel) + " " + std::to_string(b.miningLvl) + "  ·  " +
+                label(LabelIndex::HeaderSmithingLevel) + " " + std::to_string(b.smithingLvl);
   }
 }
 
 void SavePanel::RemapRefs(const engine::CloneMap& map) {
   status.Remap(map);
   noBackups.Remap(map);
-  for (auto& r : rows) r.Remap(map);
+  for (auto& r : rows) {
+    r.row.Remap(map);
+    r.when.Remap(map);
+    r.what.Remap(map);
+  }
 }

@@ -17,8 +17,13 @@ class SavePanel : public engine::Cloneable<SavePanel> {
   static engine::Ref<SavePanel> instance;
 
   engine::Ref<engine::TextBase> status;  ///< what the last export or import did
-  std::vector<engine::ObjectRef> rows;   ///< one backup row each, newest first
-  engine::ObjectRef noBackups;           ///< said while there are none
+  /// A backup's row: when it was taken and what it holds.
+  struct Row {
+    engine::ObjectRef row;
+    engine::Ref<engine::TextBase> when, what;
+  };
+  std::vector<Row> rows;        ///< one backup row each, newest first
+  engine::ObjectRef noBackups;  ///< said while there are none
 
   void Open();
   void Close();

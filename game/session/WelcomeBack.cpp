@@ -158,7 +158,7 @@ void WelcomeBack::FitCard(engine::TextBase& text, bool deposits) {
   const float height = std::min(most, lineH * static_cast<float>(count + (count + 2) / 3));
   box->SetBox(24, top, 432, height);
   const float buttonY = top + height + 16;
-  if (engine::SceneObject* close = card->FindChild("OfflineClose"))
+  if (engine::SceneObject* close = closeButton.Get())
     if (auto* r = close->GetComponent<engine::UiRect>()) r->SetBox(140, buttonY, 200, 60);
   const float cardH = buttonY + 60 + 24;
   if (auto* r = card->GetComponent<engine::UiRect>()) r->SetBox(30, std::max(20.0f, (960 - cardH) / 2), 480, cardH);
@@ -168,4 +168,5 @@ void WelcomeBack::RemapRefs(const engine::CloneMap& map) {
   away.Remap(map);
   details.Remap(map);
   depositRows.Remap(map);
+  closeButton.Remap(map);
 }

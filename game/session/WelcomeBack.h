@@ -27,6 +27,7 @@ class WelcomeBack : public engine::Cloneable<WelcomeBack> {
   /// The deposits' last settlement (the mining screen hands it over); none: no deposits.
   std::function<const OfflineSettlement*()> depositSettlement;
   engine::ObjectRef depositRows;  ///< the deposits' four rows, shown when they brought something
+  engine::ObjectRef closeButton;  ///< "OfflineClose", placed under what the card says
 
   /// Remembers the game before a settlement.
   static void Before();

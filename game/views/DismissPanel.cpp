@@ -2,13 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "game/rules/Messages.h"
 
 void DismissPanel::OnCreate() {
   engine::Listen(*this, msg::Dismiss, [this] { Dismiss(); });
-  if (engine::SceneObject* o = Object().FindInTree(closeButton))
-    if (auto* b = o->GetComponent<engine::Button>()) b->OnRelease([this] { Dismiss(); });
+  if (engine::Button* b = closeButton.Get()) b->OnRelease([this] { Dismiss(); });
 }
 
 void DismissPanel::Dismiss() {

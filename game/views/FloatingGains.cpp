@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
 #include "game/rules/DefinicoesGerais.h"
 
@@ -37,7 +38,8 @@ void FloatingGains::RemapRefs(const engine::CloneMap& map) {
 
 void FloatingGains::Show(engine::SceneObject& where, uint64_t gold, uint64_t xp) {
   FloatingGains* self = instance.Get();
-  if (!self || !where.ShownInHierarchy()) return;
+  // A deposit scrolled far out of its list has an old box, or none: nothing to rise over.
+  if (!self || !engine::Placed(where)) return;
   if (gold > 0) self->Add(where, false, gold);
   if (xp > 0) self->Add(where, true, xp);
 }

@@ -20,7 +20,8 @@ class FloatingGains : public engine::Cloneable<FloatingGains> {
   static constexpr float kRise = 36;  ///< pixels over its life
   static constexpr size_t kMaxShown = 24;
 
-  /// Shows gold and xp (either may be 0) over where; nothing while where is not on screen.
+  /// Shows gold and xp (either may be 0) over where; nothing while where is hidden or
+  /// the last layout pass did not place it (a row far out of its list's view).
   static void Show(engine::SceneObject& where, uint64_t gold, uint64_t xp);
 
   void OnCreate() override;

@@ -25,6 +25,7 @@ engine::SceneObject& bar(engine::SceneObject& parent, std::string name, engine::
 
 void IncomePlot::Build(float w) {
   width_ = w;
+  placed_ = false;
   engine::SceneObject& self = Object();
   engine::SceneObject& area = kit::Panel(self, "IncomePlotBars", {0, kTop, w, kBarsHeight}, kit::kPanelDark, 6);
   area.GetComponent<engine::Image>()->blocksPointer = false;
@@ -61,7 +62,8 @@ void IncomePlot::Show(const IncomeHistory& history) {
     g = std::max(g, e.gold);
     x = std::max(x, e.xp);
   }
-  shown_.clear();
+  std::vector<Column> columns;
+  columns.reserve(entries.size() - first);
   for (size_t i = first; i < entries.size(); ++i) {
     const auto& e = entries[i];
     // A time away is measured against the other times away: hours of it would flatten
@@ -69,8 +71,15 @@ void IncomePlot::Show(const IncomeHistory& history) {
     const float g =
         static_cast<float>(static_cast<double>(e.gold) / static_cast<double>(e.away ? maxAwayGold : maxGold));
     const float x = static_cast<float>(static_cast<double>(e.xp) / static_cast<double>(e.away ? maxAwayXp : maxXp));
-    shown_.push_back({g, x, e.away});
+    columns.push_back({g, x, e.away});
   }
+  std::string scale = columns.empty() ? std::string()
+                                      : DefinicoesGerais::FromatNumberToString(maxGold) + " / " +
+                                            DefinicoesGerais::FromatNumberToString(maxXp);
+  if (placed_ && columns == shown_ && scale == scaleText_) return;
+  shown_ = std::move(columns);
+  scaleText_ = std::move(scale);
+  placed_ = true;
 
   // Columns fill from the right, where now is.
   const float slot = width_ / static_cast<float>(kColumns);
@@ -100,10 +109,7 @@ void IncomePlot::Show(const IncomeHistory& history) {
     place(*gold, x0, half, c.gold);
     place(*xp, x0 + half, half, c.xp);
   }
-  if (engine::TextBase* t = scale_.Get())
-    t->text = shown_.empty() ? std::string()
-                             : DefinicoesGerais::FromatNumberToString(maxGold) + " / " +
-                                   DefinicoesGerais::FromatNumberToString(maxXp);
+  if (engine::TextBase* t = scale_.Get()) t->text = scaleText_;
   if (engine::Text* t = empty_.Get()) t->Object().SetShown(shown_.empty());
 }
 

@@ -2,6 +2,7 @@
 // The income plot of the statistics screen: gold and experience earned per minute over the
 // last hour of play, one pair of bars a minute, each time away as a bar of its own.
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -18,13 +19,14 @@ class IncomePlot : public engine::Cloneable<IncomePlot> {
 
   /// Builds the plot's parts in a box of w pixels across on its object; height is fixed.
   void Build(float w);
-  /// Shows the last hour of history.
+  /// Shows the last hour of history (the bars are placed again only when it changed).
   void Show(const IncomeHistory& history);
 
   /// What the columns show now, oldest first (for tests).
   struct Column {
     float gold = 0, xp = 0;  ///< heights as fractions of the bars' height
     bool away = false;
+    bool operator==(const Column&) const = default;
   };
   const std::vector<Column>& Columns() const { return shown_; }
   /// The line shown while there is nothing to plot (its text follows the label table).
@@ -40,5 +42,7 @@ class IncomePlot : public engine::Cloneable<IncomePlot> {
   engine::Ref<engine::TextBase> scale_;
   engine::Ref<engine::Text> empty_;
   std::vector<Column> shown_;
+  std::string scaleText_;
+  bool placed_ = false;  // the bars show shown_ and the scale scaleText_
   float width_ = 0;
 };

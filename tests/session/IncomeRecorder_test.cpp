@@ -70,6 +70,25 @@ TEST_F(IncomeRecorderTest, ADeletedGameForgetsItsIncomeAndThePlotShowsWhatIsKept
   EXPECT_TRUE(world.Tables().Keys(IncomeHistory::kTable).empty());
 }
 
+TEST_F(IncomeRecorderTest, ThePlotWakesAQuietGameOnlyForTheNextMinuteAndAChangeCatchesUp) {
+  PressStart();
+  world.Advance(5, 10);
+  const IncomeRecorder& recorder = *IncomeRecorder::instance.Get();
+  auto* plot = world.Find("IncomePlot")->GetComponent<IncomePlot>();
+  ASSERT_NE(plot, nullptr);
+  const double now = world.GetClocks().FrameTimeExact();
+  // Nothing earned: no plot to catch up every 2 s, only the minute's entry to come.
+  EXPECT_GT(recorder.NextUpdateDue(), now + IncomeRecorder::kPlotEvery);
+  EXPECT_LE(recorder.NextUpdateDue(), now + 60);
+  stats().SetGold(70);
+  world.Advance(0.1, 10);
+  EXPECT_LE(recorder.NextUpdateDue(), now + IncomeRecorder::kPlotEvery + 0.2) << "the gain is still to be shown";
+  world.Advance(IncomeRecorder::kPlotEvery + 0.1, 10);
+  ASSERT_FALSE(plot->Columns().empty());
+  EXPECT_FLOAT_EQ(plot->Columns().back().gold, 1.0f);
+  EXPECT_GT(recorder.NextUpdateDue(), world.GetClocks().FrameTimeExact() + IncomeRecorder::kPlotEvery);
+}
+
 TEST_F(IncomeRecorderTest, ADeletedGameLeavesNoIncomeForTheSceneThatFollows) {
   PressStart();
   stats().SetGold(500);

@@ -33,9 +33,9 @@ engine::SceneObject* PlayerAtaques::UsarEspecial(const engine::SceneObject& ataq
   game_sounds::Play("sword");
   game_sounds::Play("special");
   const float direcao = CombateStats::GetDirecao();
-  const engine::Vec2 hero = Hero()->Position();
-  engine::SceneObject& shot = GetWorld().Instantiate(
-      ataque, nullptr, engine::Vec2{hero.x + somaDistancia * direcao, hero.y}, ataque.localRotation);
+  const engine::Vec2 at = Hero()->Position();
+  engine::SceneObject& shot =
+      GetWorld().Instantiate(ataque, nullptr, engine::Vec2{at.x + somaDistancia * direcao, at.y}, ataque.localRotation);
   if (auto* rb = shot.GetComponent<engine::Rigidbody2D>()) rb->SetVelocity({direcao * 10, 0});
   if (direcao < 0) shot.localScale.x = -std::fabs(shot.localScale.x);  // the wave faces its way
   return &shot;

@@ -46,9 +46,8 @@ std::string wholePercent(float v) { return std::to_string(arith::TruncToInt32(st
 void ManageActions::OnCreate() {
   engine::Listen(*this, msg::SetDoingAction, [this] { SetDoingAction(); });
   // Whoever asks which ores are sold as they are mined (a smelt short of one says so).
-  Listen(materiais::kOresBeingSold, [this](const std::any& arg) {
-    if (auto* const* sold = std::any_cast<std::set<std::string>*>(&arg); sold && doingAction && autoSell)
-      (*sold)->insert(oreKey);
+  engine::Listen(*this, msg::OresBeingSold, [this](std::set<std::string>* const* sold) {
+    if (sold && *sold && doingAction && autoSell) (*sold)->insert(oreKey);
   });
   // The panel's own controls.
   if (engine::Button* b = miningSwitch.Get()) b->OnRelease([this] { SetDoingAction(); });
@@ -198,8 +197,8 @@ void ManageActions::FecharMina() {
   panel.SetName("ClosePanel");
   const DepositClosePanel* parts = panel.GetComponent<DepositClosePanel>();
   if (!parts) return;
-  if (engine::TextBase* title = parts->title.Get())
-    if (const AtributosItens* ore = DefinicoesItens::ores().find(oreKey)) title->text = ore->GetNome();
+  if (engine::TextBase* heading = parts->title.Get())
+    if (const AtributosItens* ore = DefinicoesItens::ores().find(oreKey)) heading->text = ore->GetNome();
   if (engine::TextBase* price = parts->cost.Get()) {
     auto [text, color] = DefinicoesGerais::FormatNumber(static_cast<uint64_t>(cost));
     price->text = text;
@@ -218,14 +217,14 @@ void ManageActions::FecharMina() {
 }
 
 void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel) {
-  engine::TextBase* title = closeTitle(panel);
-  std::string nome = title ? title->text : "";
+  engine::TextBase* heading = closeTitle(panel);
+  std::string nome = heading ? heading->text : "";
   // A second press while the warning shows must not make the warning the name to go back to.
   if (nome == kInsufficient)
     if (const AtributosItens* ore = DefinicoesItens::ores().find(oreKey)) nome = ore->GetNome();
   PlayerStats& stats = *PlayerStats::stats.Get();
   if (stats.gold < static_cast<uint64_t>(custo)) {
-    if (title) title->text = kInsufficient;
+    if (heading) heading->text = kInsufficient;
     game_sounds::Play("refused");
     StartRoutine(WaitAndChangeText(3.0f, panel, nome));
     return;
@@ -241,5 +240,5 @@ void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel
 engine::Routine ManageActions::WaitAndChangeText(float waitTime, engine::ObjectRef panel, std::string nome) {
   co_await engine::WaitSeconds{waitTime};
   if (engine::SceneObject* p = panel.Get())
-    if (engine::TextBase* title = closeTitle(*p)) title->text = nome;
+    if (engine::TextBase* heading = closeTitle(*p)) heading->text = nome;
 }

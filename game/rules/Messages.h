@@ -2,6 +2,7 @@
 // Every message the game's objects send each other, declared once with what it carries.
 // Scripts reach each one by its name (the driver's `send PATH NAME [TEXT]`).
 
+#include <set>
 #include <string>
 
 #include "engine/scene/Message.h"
@@ -33,5 +34,8 @@ inline constexpr engine::Message<engine::ObjectRef> CreateIland{"CreateIland"};
 inline constexpr engine::Message<engine::ObjectRef> RemoveIland{"RemoveIland"};
 /// A monster's health bar shows the health carried.
 inline constexpr engine::Message<float> SetHealthBar{"SetHealthBar"};
+/// Which ores are sold as they are mined: every deposit doing so adds its ore's code to the
+/// set carried (a smelt short of one of them says so).
+inline constexpr engine::Message<std::set<std::string>*> OresBeingSold{"OresBeingSold"};
 
 }  // namespace msg

@@ -6,6 +6,7 @@
 #include "game/l10n/LabelIndex.h"
 #include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesItens.h"
+#include "game/rules/Messages.h"
 #include "game/state/PlayerStats.h"
 
 namespace materiais {
@@ -62,7 +63,7 @@ std::string SoldByDeposits(const std::vector<Material>& list) {
   engine::World* world = engine::World::Current();
   if (!world) return "";
   std::set<std::string> selling;
-  for (engine::SceneObject* top : world->Roots()) top->Broadcast(kOresBeingSold, &selling);
+  for (engine::SceneObject* top : world->Roots()) engine::Broadcast(*top, msg::OresBeingSold, &selling);
   std::string sold;
   for (const Material& m : list)
     if (!m.Enough() && selling.count(m.code)) sold += (sold.empty() ? "" : ", ") + m.nome;

@@ -10,10 +10,6 @@
 
 namespace materiais {
 
-/// The named message a deposit answers while it sells its ore as it mines it: its argument
-/// is a std::set<std::string>* of ore codes, which it adds its ore to.
-inline constexpr const char* kOresBeingSold = "OresBeingSold";
-
 struct Material {
   std::string code;  // the catalogue's code
   std::string nome;  // in the current language

@@ -149,7 +149,13 @@
     var Context = window.AudioContext || window.webkitAudioContext;
     var context = null;
     try {
-      if (Context) context = new Context();
+      // The game's sounds are made at 22.05 kHz: mixed at that rate, they take half the
+      // work to decode and mix, and the browser brings them to its output's rate.
+      try {
+        if (Context) context = new Context({ sampleRate: 22050 });
+      } catch (e) {
+        if (Context) context = new Context();  // a browser that takes no rate
+      }
     } catch (e) {
       return soundAnswer(false, 'the browser refused an audio context: ' + (e && e.message));
     }

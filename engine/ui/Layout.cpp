@@ -125,11 +125,14 @@ void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f) {
   world.ForEachRoot([&](SceneObject& top) { walkPlaced(top, f); });
 }
 
-bool Placed(const SceneObject& o) {
+bool InView(const SceneObject& o) {
   if (!o.ShownInHierarchy()) return false;
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (const auto* r = p->GetComponent<UiRect>(); r && r->culled) return false;
-  return true;
+  // A row near its list's view is placed, but scrolled out of what the list shows. (A box
+  // never placed has no clip: nothing is known against it.)
+  const auto* own = o.GetComponent<UiRect>();
+  return !own || IsEmptyRect(own->clip) || !IsEmptyRect(intersect(own->rect, own->clip));
 }
 
 namespace {

@@ -23,9 +23,10 @@ void ComputeWholeLayout(World& world, Rect screen);
 /// Calls f on each shown, active object in tree order, skipping what culled rows hold
 /// (the rows themselves are visited): exactly the objects the last pass placed.
 void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f);
-/// False when o is hidden or lies in a row the last pass culled (the box of what a culled
-/// row holds is an old one): whether o's box says where it is.
-bool Placed(const SceneObject& o);
+/// True when the last pass put o where it can be seen: o is shown, lies in no row it
+/// culled (what a culled row holds keeps an old box), and its box is at least partly
+/// inside what its lists show.
+bool InView(const SceneObject& o);
 /// The control a press at p goes to: the topmost shown object under p that takes presses
 /// or blocks them (an Image), then the nearest of it and its ancestors that takes presses.
 /// Null when nothing takes it. Uses the rectangles of the last layout pass.

@@ -38,8 +38,9 @@ void FloatingGains::RemapRefs(const engine::CloneMap& map) {
 
 void FloatingGains::Show(engine::SceneObject& where, uint64_t gold, uint64_t xp) {
   FloatingGains* self = instance.Get();
-  // A deposit scrolled far out of its list has an old box, or none: nothing to rise over.
-  if (!self || !engine::Placed(where)) return;
+  // A deposit scrolled out of its list's view has nothing to rise over (and, far out of
+  // it, an old box).
+  if (!self || !engine::InView(where)) return;
   if (gold > 0) self->Add(where, false, gold);
   if (xp > 0) self->Add(where, true, xp);
 }

@@ -21,7 +21,7 @@ class FloatingGains : public engine::Cloneable<FloatingGains> {
   static constexpr size_t kMaxShown = 24;
 
   /// Shows gold and xp (either may be 0) over where; nothing while where is hidden or
-  /// the last layout pass did not place it (a row far out of its list's view).
+  /// scrolled out of its list's view (engine::InView).
   static void Show(engine::SceneObject& where, uint64_t gold, uint64_t xp);
 
   void OnCreate() override;

@@ -1,5 +1,6 @@
-// Gains rise over the deposit that earned them, and only where that deposit is: one far
-// out of its list's view keeps the box of an earlier layout, or none at all.
+// Gains rise over the deposit that earned them, and only where that deposit can be seen:
+// not over one scrolled out of its list's view (which, far out of it, keeps the box of an
+// earlier layout, or none at all).
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,19 @@ TEST(FloatingGains, RiseOverPanelsInViewAndNotOverThoseFarOutOfIt) {
   engine::ComputeLayout(world, screen);
   FloatingGains::Show(*panels[0], 5, 0);
   EXPECT_EQ(shown(), 1u) << "in view";
+  FloatingGains::Show(*panels[3], 0, 5);
+  EXPECT_EQ(shown(), 2u) << "partly in view";
+  FloatingGains::Show(*panels[4], 5, 0);
+  EXPECT_EQ(shown(), 2u) << "just below what the list shows";
   FloatingGains::Show(*panels[30], 5, 0);
-  EXPECT_EQ(shown(), 1u) << "far below the view: never placed";
+  EXPECT_EQ(shown(), 2u) << "far below the view: never placed";
   // Scrolled to the end, the first rows keep the boxes they had on screen.
   rows.scroll = 1e6f;
   engine::ComputeLayout(world, screen);
   FloatingGains::Show(*panels[1], 5, 0);
-  EXPECT_EQ(shown(), 1u) << "far above the view: an old box";
+  EXPECT_EQ(shown(), 2u) << "far above the view: an old box";
   FloatingGains::Show(*panels[39], 0, 7);
-  EXPECT_EQ(shown(), 2u) << "the last row, now in view";
+  EXPECT_EQ(shown(), 3u) << "the last row, now in view";
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ using Journal = std::shared_ptr<std::vector<std::string>>;
 // the game's timers, an OnUpdate before that time does nothing.
 class Sleeper : public engine::Cloneable<Sleeper> {
  public:
-  Sleeper(Journal j, std::string name, double first, double every)
-      : journal(std::move(j)), name(std::move(name)), due(first), every(every) {}
+  Sleeper(Journal j, std::string label, double first, double period)
+      : journal(std::move(j)), name(std::move(label)), due(first), every(period) {}
   Journal journal;
   std::string name;
   double due, every;
@@ -39,7 +39,7 @@ class Sleeper : public engine::Cloneable<Sleeper> {
 // Wants every frame.
 class Awake : public engine::Cloneable<Awake> {
  public:
-  Awake(Journal j, std::string name) : journal(std::move(j)), name(std::move(name)) {}
+  Awake(Journal j, std::string label) : journal(std::move(j)), name(std::move(label)) {}
   Journal journal;
   std::string name;
   void OnUpdate() override { journal->push_back(name); }
@@ -78,7 +78,7 @@ TEST(TimerList, WakesEachInDueOrderAndTreeOrderWithinAFrame) {
 TEST(TimerList, ASleeperRejoinsThePassBetweenTheAwakeOnesInTreeOrder) {
   Scene s;
   s.world.CreateObject("x").AddComponent<Awake>(s.journal, "x");
-  auto& m = s.AddSleeper("m", 0.5);
+  s.AddSleeper("m", 0.5);
   s.world.CreateObject("y").AddComponent<Awake>(s.journal, "y");
   s.world.Step(kDt);
   const Lines before = s.RunTo(0.5 - kDt);

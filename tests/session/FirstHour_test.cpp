@@ -114,7 +114,8 @@ TEST_F(FirstHour, AFocusLostBeforeTheStartIsCreditedOnce) {
   world.Send(engine::AppEvent::FocusGained);
   const int64_t afterFocus = inventario().qtdItem("Bronze Bar");
   // The start credited the ten minutes; the focus credits the twenty since the start.
-  EXPECT_NEAR(static_cast<double>(afterFocus - afterStart), 2.0 * static_cast<double>(afterStart), 0.2 * afterStart)
+  EXPECT_NEAR(static_cast<double>(afterFocus - afterStart), 2.0 * static_cast<double>(afterStart),
+              0.2 * static_cast<double>(afterStart))
       << afterStart << " then " << afterFocus;
 }
 

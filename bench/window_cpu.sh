@@ -4,6 +4,8 @@
 # every deposit mining. Prints "idle X%" and "mining Y%" (processor time of the game's
 # process over wall time, from /proc/PID/stat) with the processor ticks counted: a tick is
 # 1/CLK_TCK s, so an idle share needs a long period to be read (0.03% a tick over 30 s).
+# FORJARIA_GAME_CPU=N pins the game to core N (run the script under taskset to put Xvfb on
+# another, so the two do not share one).
 #   bench/window_cpu.sh [FORJARIA] [SLOTS] [SECONDS]
 set -euo pipefail
 game=$(realpath "${1:-build/app/forjaria}")
@@ -56,7 +58,9 @@ share() {  # processor share of pid $1 over $seconds, in percent
   awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v w0="$w0" -v w1="$w1" \
     'BEGIN { printf "%.2f%% (%d ticks in %.0f s)", 100 * t / hz / (w1 - w0), t, w1 - w0 }'
 }
-"$game" --store "$work/store.sqlite" --log "$work/game.log" & pid=$!
+pin=()
+if [ -n "${FORJARIA_GAME_CPU:-}" ]; then pin=(taskset -c "$FORJARIA_GAME_CPU"); fi
+"${pin[@]}" "$game" --store "$work/store.sqlite" --log "$work/game.log" & pid=$!
 sleep 4
 python3 "$work/click.py" 270 600  # the start
 sleep 3

@@ -44,10 +44,15 @@ ScreenInputs ScreenInputsOf(World& world) {
   bool showsWorld = false;
   ForEachPlaced(world, [&](SceneObject& o) {
     m.Pointer(&o);
-    m.Float(o.Rotation());
     if (const auto* r = o.GetComponent<UiRect>()) {
       m.Vec(r->anchorMin), m.Vec(r->anchorMax), m.Vec(r->offsetMin), m.Vec(r->offsetMax);
+      // A row culled far from its list's view shows nothing: only its size counts (it moves
+      // the rows below it).
+      if (r->culled) return;
     }
+    // Every ancestor of a placed object is placed too, so its own turn stands for the sum
+    // of them all (without a walk up the tree per object).
+    m.Float(o.localRotation);
     if (const auto* l = o.GetComponent<VerticalList>()) {
       m.Float(l->spacing), m.Float(l->paddingTop), m.Float(l->paddingBottom);
       m.Float(l->paddingLeft), m.Float(l->paddingRight), m.Float(l->scroll);

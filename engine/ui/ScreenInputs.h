@@ -17,9 +17,9 @@ struct ScreenInputs {
 };
 
 /// Reads the objects the last layout pass placed (ForEachPlaced), in tree order: each
-/// object's identity, rotation and the settings of its box, list, image and label (texts
-/// in full). Equal results mean an equal layout and an equal UI picture, as long as the
-/// screen size is the same and no world window is shown.
+/// object's identity, own rotation and the settings of its box, list, image and label
+/// (texts in full); of a list row culled far out of view, only its identity and box. Equal results mean an equal layout
+/// and an equal UI picture, as long as the screen size is the same and no world window is shown.
 ScreenInputs ScreenInputsOf(World& world);
 
 }  // namespace engine

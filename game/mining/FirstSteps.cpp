@@ -39,11 +39,20 @@ std::array<bool, FirstSteps::kSteps> FirstSteps::Check() const {
   const NewInventario* inv = PlayerStats::newInventario.get();
   if (!stats || !inv) return s;
   bool anyDeposit = false, keeping = false;
-  if (const ManageActionBoxes* m = slots.Get())
-    for (const ManageActions* w : m->Workers()) {
-      anyDeposit = true;
-      keeping = keeping || !w->autoSell;
+  if (const ManageActionBoxes* m = slots.Get()) {
+    // The workers are looked at again only when one of them changed.
+    if (!workersRead_ || m->WorkersVersion() != workersAt_) {
+      workersRead_ = true;
+      workersAt_ = m->WorkersVersion();
+      anyDeposit_ = keeping_ = false;
+      for (const ManageActions* w : m->Workers()) {
+        anyDeposit_ = true;
+        keeping_ = keeping_ || !w->autoSell;
+      }
     }
+    anyDeposit = anyDeposit_;
+    keeping = keeping_;
+  }
   bool oreHeld = false;
   for (const auto& [name, ore] : inv->oresList)
     if (ore.quantidade > 0) {

@@ -48,4 +48,9 @@ class FirstSteps : public engine::Cloneable<FirstSteps> {
   bool read_ = false;
   float doneUntil_ = -1;
   float nextCheck_ = 0;
+  // What the workers last showed, and the slot manager's count of changes it was read at.
+  mutable bool workersRead_ = false;
+  mutable uint64_t workersAt_ = 0;
+  mutable bool anyDeposit_ = false;
+  mutable bool keeping_ = false;
 };

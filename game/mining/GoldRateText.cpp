@@ -17,9 +17,11 @@ int64_t GoldRateText::Rate() const {
 }
 
 void GoldRateText::OnUpdate() {
-  const float now = GetWorld().GetClocks().FrameTime();
-  if (now < next_) return;
-  next_ = now + kEvery;
+  const ManageActionBoxes* m = slots.Get();
+  const uint64_t version = m ? m->WorkersVersion() : 0;
+  if (summed_ && version == summedAt_) return;
+  summed_ = true;
+  summedAt_ = version;
   engine::TextBase* t = text.Get();
   if (!t) return;
   const int64_t rate = Rate();

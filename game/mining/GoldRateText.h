@@ -2,6 +2,8 @@
 // "GoldRateText" in the header: the gold a second that the running deposits bring (those
 // selling their ore as they mine it), "+36/s"; empty while none does.
 
+#include <cstdint>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -9,9 +11,6 @@ class ManageActionBoxes;
 
 class GoldRateText : public engine::Cloneable<GoldRateText> {
  public:
-  /// How often the rate is summed again, in seconds of the frame clock.
-  static constexpr float kEvery = 0.5f;
-
   engine::Ref<ManageActionBoxes> slots;  ///< the slot manager whose workers are summed
   engine::Ref<engine::TextBase> text;
 
@@ -19,12 +18,14 @@ class GoldRateText : public engine::Cloneable<GoldRateText> {
   int64_t Rate() const;
 
   void OnUpdate() override;
-  double NextUpdateDue() const override { return next_; }
+  // Summed again only when a worker changed, in the frame that changed it.
+  double NextUpdateDue() const override { return kNotDue; }
   void RemapRefs(const engine::CloneMap& map) override {
     slots.Remap(map);
     text.Remap(map);
   }
 
  private:
-  float next_ = 0;
+  uint64_t summedAt_ = 0;
+  bool summed_ = false;
 };

@@ -130,6 +130,10 @@ void ManageActionBoxes::InstantiateMCP(engine::SceneObject& box, size_t index) {
     w->SetParent(Object(), box);
     // The player's auto-sell choice survives a restart; a deposit never placed sells.
     w->autoSell = r.instanciado ? r.autosell : true;
+    w->mainParentScript = this;
+    std::erase_if(workers_, [](const engine::Ref<ManageActions>& old) { return !old.Get(); });
+    workers_.emplace_back(w);
+    WorkerChanged();
   }
   panel.SetName(r.oreKey);
   if (ManageActions* w = panel.GetComponent<ManageActions>())
@@ -225,13 +229,9 @@ void ManageActionBoxes::DropRecord(const std::string& uc) {
 
 std::vector<const ManageActions*> ManageActionBoxes::Workers() const {
   std::vector<const ManageActions*> out;
-  engine::SceneObject* list = actionPanel.Get();
-  if (!list) return out;
-  for (size_t i = 0; i < list->ChildCount(); ++i) {
-    engine::SceneObject& box = *list->Child(i);
-    for (size_t j = 0; j < box.ChildCount(); ++j)
-      if (const auto* w = box.Child(j)->GetComponent<ManageActions>()) out.push_back(w);
-  }
+  out.reserve(workers_.size());
+  for (const auto& r : workers_)
+    if (const ManageActions* w = r.Get()) out.push_back(w);
   return out;
 }
 
@@ -293,6 +293,10 @@ void ManageActionBoxes::Store() {
 }
 
 void ManageActionBoxes::OnUpdate() {
+  if (prunedAt_ != workersVersion_) {
+    prunedAt_ = workersVersion_;
+    std::erase_if(workers_, [](const engine::Ref<ManageActions>& r) { return !r.Get(); });
+  }
   PlayerStats* stats = PlayerStats::stats.Get();
   if (stats && stats->upouDeLvl) {
     for (ManageActions* w : Object().GetComponentsInTree<ManageActions>())

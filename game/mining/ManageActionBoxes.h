@@ -54,9 +54,14 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
   void CalculateOffline();
   /// Forgets the record uc (a deposit the player paid to close).
   void DropRecord(const std::string& uc);
-  /// The workers of the deposits shown, in list order: each slot box of the list holds its
-  /// panel, so the boxes are looked at rather than everything every panel holds.
+  /// The workers of the deposits placed, in the order they were placed (kept as they are
+  /// made and gone, so nothing walks the list to find them).
   std::vector<const ManageActions*> Workers() const;
+  /// Moves whenever a worker is placed or goes, or changes its switch, auto-sell or rates:
+  /// who sums over the workers looks again only when it moved.
+  uint64_t WorkersVersion() const { return workersVersion_; }
+  /// Called by a worker whose state changed.
+  void WorkerChanged() { ++workersVersion_; }
 
   /// The last settlement (what the summary panel shows).
   const OfflineSettlement& LastSettlement() const { return settlement_; }
@@ -89,4 +94,8 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
   // each use and made again when the list has changed under it.
   std::unordered_map<std::string, std::vector<size_t>> recordsAt_;
   size_t indexedSize_ = 0;
+  // Held by reference: a worker destroyed (at the end of its frame) drops out by itself.
+  std::vector<engine::Ref<ManageActions>> workers_;
+  uint64_t workersVersion_ = 0;
+  uint64_t prunedAt_ = 0;
 };

@@ -80,6 +80,7 @@ void ManageActions::OnStart() {
   eps = rates.exp;
   ReescreverInf();
   if (engine::SceneObject* mp = mainParent.Get()) mainParentScript = mp->GetComponent<ManageActionBoxes>();
+  Changed();
   SendInfOff();
   if (engine::TextBase* t = dificuldadeText.Get()) t->text = wholePercent(dificuldade);
   if (engine::TextBase* t = xpMultiplierText.Get()) t->text = wholePercent(modificadorXP);
@@ -119,6 +120,11 @@ void ManageActions::RecalcularEReescrever() {
   gps = rates.gold;
   eps = rates.exp;
   ReescreverInf();
+  Changed();
+}
+
+void ManageActions::Changed() {
+  if (ManageActionBoxes* m = mainParentScript.Get()) m->WorkerChanged();
 }
 
 void ManageActions::SendInfOff() {
@@ -128,12 +134,14 @@ void ManageActions::SendInfOff() {
 void ManageActions::SetDoingAction() {
   doingAction = !doingAction;
   WakeUpdate();
+  Changed();
   if (engine::TextBase* t = miningBtnColor.Get()) t->color = doingAction ? kGreen : kRed;
   ShowState();
 }
 
 void ManageActions::SetAutoSell() {
   autoSell = !autoSell;
+  Changed();
   SendInfOff();
   ShowState();
 }
@@ -172,6 +180,7 @@ void ManageActions::OnUpdate() {
 
   if (oreRemaining <= 0) {
     doingAction = false;
+    Changed();
     mining_feed::PostMessage(17);  // "This deposit has run dry."
     ActionCaption::DepositDry(oreKey);
     GiveSlotBack();
@@ -233,6 +242,7 @@ void ManageActions::CalcularFechamento(int64_t custo, engine::SceneObject& panel
   // Paid to be rid of it: the deposit neither comes back next session nor pays offline.
   if (ManageActionBoxes* m = mainParentScript.Get()) m->DropRecord(uniqueCode);
   doingAction = false;
+  Changed();
   GiveSlotBack();
   GetWorld().Destroy(panel);
 }

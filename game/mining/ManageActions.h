@@ -94,11 +94,14 @@ class ManageActions : public engine::Cloneable<ManageActions> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override { Changed(); }
   double NextUpdateDue() const override { return doingAction ? nextAction : kNotDue; }
   bool SleepsUntilDue() const override { return true; }  // its switch wakes it (SetDoingAction)
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
+  /// Tells the slot manager that what its sums read of this worker changed.
+  void Changed();
   void ShowState();
   void GiveSlotBack();
 };

@@ -214,7 +214,10 @@ void Player::AutoSellToogle() {
 double Player::NextUpdateDue() const {
   if (!gameStarted) return startClicked ? 0 : kNotDue;  // the loading dots move every frame
   if (smithing || forging || refining) return 0;        // the action's bar fills every frame
-  // The session's time counts whole seconds of real time.
+  // The session's seconds are counted from the clocks at every frame and save; a wake each
+  // second is only worth it while the time played is on screen.
+  const StatusPanelControle* panel = StatusPanelControle::statusPanelControle.Get();
+  if (!panel || !panel->Object().ShownInHierarchy()) return kNotDue;
   const engine::Clocks& clocks = GetWorld().GetClocks();
   const double real = clocks.RealTime();
   return clocks.FrameTimeExact() + (std::floor(real) + 1 - real);

@@ -32,6 +32,8 @@ void Player::SaveFunc() {
   if (!stats) return;
   engine::log::Debug("Salvando");
   PlayerStats::newInventario->Save();
+  // The frames may have slept since the last count: the seconds are read from the clocks.
+  if (gameStarted && !lostFocus) tempoTotalSessao = RealSeconds() - voltaDaSessao;
   stats->AddTempoOnline(tempoTotalSessao);
   // The seconds just added are counted; the session count goes on from zero.
   voltaDaSessao = RealSeconds();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScreenInputs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalList.h"
@@ -236,3 +237,27 @@ TEST(HitTest, PanelThatLetsPressesThroughOrIsHiddenDoesNotBlock) {
 }
 
 }  // namespace
+
+TEST(Layout, TheFingerprintFollowsWhatCanBeSeenAndTheSizesOfRowsOutOfView) {
+  LongList f;
+  f.list->scroll = 1000;  // rows 18..25 laid out whole, the others culled
+  engine::ComputeLayout(f.world, kScreen);
+  const uint64_t start = engine::ScreenInputsOf(f.world).hash;
+  auto hashAfter = [&](auto change) {
+    change();
+    engine::ComputeLayout(f.world, kScreen);
+    return engine::ScreenInputsOf(f.world).hash;
+  };
+  // A culled row's look cannot be seen...
+  EXPECT_EQ(hashAfter([&] { f.world.Find("Row0")->localRotation = 30; }), start);
+  f.world.Find("Row0")->localRotation = 0;
+  EXPECT_EQ(hashAfter([&] { f.world.Find("Label0")->GetComponent<engine::Text>()->text = "other"; }), start);
+  // ...but its height moves the rows below it, and what is in view counts whole.
+  EXPECT_NE(hashAfter([&] { f.Box("Row0").offsetMax.y += 10; }), start);
+  f.Box("Row0").offsetMax.y -= 10;
+  EXPECT_EQ(hashAfter([] {}), start);
+  EXPECT_NE(hashAfter([&] { f.world.Find("Label21")->GetComponent<engine::Text>()->text = "other"; }), start);
+  f.world.Find("Label21")->GetComponent<engine::Text>()->text = "row";
+  // A turn of a shown parent turns what it holds.
+  EXPECT_NE(hashAfter([&] { f.world.Find("Row21")->localRotation = 30; }), start);
+}

@@ -1,6 +1,7 @@
 // Autosave every 30 s of play, only after the start; a moment of leaving in the future
 // credits no time.
 
+#include "game/session/AutoSave.h"
 #include "engine/storage/Json.h"
 #include "tests/session/SessionFixture.h"
 
@@ -53,4 +54,25 @@ TEST_F(AutoSaveTest, LeavingMomentInTheFutureCreditsNothingAndCountsAgainAfterwa
   later.PointerUp(*start);
   EXPECT_EQ(stats().tempoTotalOffline, 3600);
   EXPECT_FALSE(stats().clockWentBack);
+}
+
+TEST_F(AutoSaveTest, TheSecondsPlayedAreReadFromTheClocksAndAskForAWakeOnlyWhileShown) {
+  PressStart();
+  world.Advance(2, 10);
+  engine::Clocks& clocks = world.GetClocks();
+  // Nothing shows the time played: the frames may sleep through its seconds.
+  EXPECT_EQ(player().NextUpdateDue(), engine::Component::kNotDue);
+  const int32_t before = stats().tempoOnline;
+  clocks.SetRealTime(clocks.RealTime() + 5);  // five seconds with no frame
+  AutoSave::SaveNow(world);
+  EXPECT_EQ(stats().tempoOnline, before + 7) << "the seconds of the slept frames are counted at the save";
+  // The status panel shows it: the next whole second wakes the frames.
+  engine::SceneObject* tab = world.Find("TabHero");
+  ASSERT_NE(tab, nullptr);
+  world.PointerDown(*tab);
+  world.PointerUp(*tab);
+  world.Advance(0.5, 10);
+  const double due = player().NextUpdateDue();
+  EXPECT_GT(due, clocks.FrameTimeExact());
+  EXPECT_LE(due, clocks.FrameTimeExact() + 1);
 }

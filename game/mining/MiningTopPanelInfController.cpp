@@ -17,6 +17,15 @@ uint64_t whole(float x) {
 }
 }  // namespace
 
+double MiningTopPanelInfController::NextUpdateDue() const {
+  // What it shows moves only in a frame that changed the record (which runs anyway): a
+  // window with nothing changing is not woken each second to find the same numbers.
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  if (stats && stats->gold == gold && stats->miningLvl == miningLvl && stats->GetMiningExp() == miningXp)
+    return kNotDue;
+  return lastTime;
+}
+
 void MiningTopPanelInfController::OnUpdate() {
   const float time = GetWorld().GetClocks().FrameTime();
   if (time <= lastTime) return;

@@ -22,7 +22,8 @@ class MiningTopPanelInfController : public engine::Cloneable<MiningTopPanelInfCo
   float lastTime = 0;
 
   void OnUpdate() override;
-  double NextUpdateDue() const override { return lastTime; }
+  /// Due only while the gold, level or experience shown differs from the record's.
+  double NextUpdateDue() const override;
   void RemapRefs(const engine::CloneMap& map) override {
     goldText.Remap(map);
     miningLvlText.Remap(map);

@@ -52,6 +52,16 @@ TEST_F(TopPanel, GoldChangingWithinASecondIsShownOnceAtTheNextRefresh) {
   EXPECT_EQ(xp->text, "250");
 }
 
+TEST_F(TopPanel, WithNothingNewToShowItAsksForNoFrame) {
+  game.world.Step(0.02);
+  EXPECT_EQ(panel->NextUpdateDue(), engine::Component::kNotDue) << "the shown numbers are the record's";
+  stats().gold = 5;
+  EXPECT_EQ(panel->NextUpdateDue(), panel->lastTime) << "new gold: due at the next refresh";
+  game.world.Advance(1.1);
+  EXPECT_EQ(gold->text, "5");
+  EXPECT_EQ(panel->NextUpdateDue(), engine::Component::kNotDue);
+}
+
 TEST(HeaderSkillBars, ProgressIsTheShareOfTheLevelsNeed) {
   EXPECT_FLOAT_EQ(HeaderSkillBars::Progress(250, 2), 0.5f);  // level 2 needs 500
   EXPECT_FLOAT_EQ(HeaderSkillBars::Progress(900, 2), 1.0f);

@@ -241,10 +241,20 @@ Vec2 SceneObject::LossyScale() const {
 int SceneObject::Broadcast(std::string_view message, const std::any& arg) {
   int n = 0;
   for (SceneObject* o : Descendants(false)) {
+    // Most objects answer nothing: a save moment over a long list visits them all.
+    if (!o->Answers(message)) continue;
     auto comps = o->components_;  // a handler may add components
     for (auto& c : comps) n += c->Receive(message, arg) ? 1 : 0;
   }
   return n;
+}
+
+bool SceneObject::Answers(std::string_view message) const {
+  for (const auto& c : components_)
+    if (!c->rt_.destroyed)
+      for (const auto& listener : c->rt_.listeners)
+        if (listener.first == message) return true;
+  return false;
 }
 
 int SceneObject::SendUpwards(std::string_view message, const std::any& arg) {

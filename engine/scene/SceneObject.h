@@ -49,6 +49,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
+  /// Moves whenever a child comes, goes or changes place, a child's shown or active flag
+  /// changes, or a child gains a component: who keeps what it found among the children
+  /// (the layout of a long list) looks again only when it moved.
+  uint64_t ChildrenVersion() const { return childrenVersion_; }
   /// Child by index in sibling order; null when out of range.
   SceneObject* Child(size_t index) const;
   /// A new child, last in sibling order. Entering the world sends OnCreate to components
@@ -152,6 +156,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // True when a component in the subtree has frame behaviour or runs routines.
   bool HasFrameWork() const;
   void TreeChanged() const;
+  void ChildrenChanged() { ++childrenVersion_; }
 
   std::string name_;
   std::string tag_;
@@ -161,6 +166,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool destroyed_ = false;
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
+  uint64_t childrenVersion_ = 0;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Component* builtIn_[static_cast<size_t>(BuiltIn::Count)] = {};

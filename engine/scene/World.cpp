@@ -262,8 +262,8 @@ World::FrameList World::TakeDue(double now) {
     std::pop_heap(timers_.begin(), timers_.end(), Later);
     Timer t = std::move(timers_.back());
     timers_.pop_back();
-    if (!Counts(t)) continue;
     auto c = t.component.lock();
+    if (!c || !c->rt_.parked || c->rt_.destroyed || c->rt_.timerGen != t.gen) continue;  // Counts(t)
     c->rt_.parked = false;
     // One whose object went inactive meanwhile waits for the rebuild that its activation brings.
     if (c->owner_->ActiveInHierarchy()) woken.push_back(std::move(c));

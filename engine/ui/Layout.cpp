@@ -171,9 +171,11 @@ void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f) {
 }
 
 bool InView(const SceneObject& o) {
-  if (!o.ShownInHierarchy()) return false;
-  for (const SceneObject* p = &o; p; p = p->Parent())
+  // One walk up: hidden or inactive on the way, or inside a culled row.
+  for (const SceneObject* p = &o; p; p = p->Parent()) {
+    if (!p->Shown() || !p->Active()) return false;
     if (const auto* r = p->GetComponent<UiRect>(); r && r->culled) return false;
+  }
   // A row near its list's view is placed, but scrolled out of what the list shows. (A box
   // never placed has no clip: nothing is known against it.)
   const auto* own = o.GetComponent<UiRect>();

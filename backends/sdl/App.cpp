@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "backends/sdl/QuietWait.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Signals.h"
 #include "engine/scene/World.h"
@@ -135,11 +136,13 @@ void App::WaitWhileQuiet() {
   const double wait = due - world_.GetClocks().FrameTimeExact() + kWakeLate;
   const double frame = 1.0 / options_.maxFps;
   if (wait <= frame) return;
-  // A signal or the close is looked at within kMaxWait; an event ends the wait at once
-  // (it stays queued for the next frame).
-  const double waited = std::min(wait, kMaxWait);
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((waited - frame) * 1000)));
-  pacer_.AllowStep(waited);
+  // Nothing is stepped or drawn while waiting: a signal or the close is looked at every
+  // kMaxWait, and an event ends the wait at once (it stays queued for the next frame).
+  // The frame that follows steps the whole time waited.
+  const QuietWaitHooks hooks{[this] { return Now(); }, [](int ms) { return SDL_WaitEventTimeout(nullptr, ms) != 0; },
+                             [] { return SignalWatch::Raised(); }};
+  const double waited = WaitQuietly(wait - frame, kMaxWait, hooks);
+  pacer_.AllowStep(waited + frame);
   ++waits_;
 }
 

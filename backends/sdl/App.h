@@ -35,9 +35,9 @@ class App {
   /// then sleep to the frame cap. A minimised or hidden window goes on stepping without
   /// drawing; while the system has sent the application to the background (phones) no
   /// frame runs and it waits for events instead. After two frames in a row that looked
-  /// the same, it waits for an event until the world's next due time (World::NextDue,
-  /// at most kMaxWait), and the next frame steps the whole time waited: the frame clock
-  /// keeps real time. False once the world has closed (the closing hooks have run).
+  /// the same, it waits for an event until the world's next due time (World::NextDue),
+  /// running no frame meanwhile, and the next frame steps the whole time waited: the
+  /// frame clock keeps real time. False once the world has closed (the closing hooks have run).
   bool PlayFrame();
   /// One frame of a script: the window may only be closed, the world steps by dt, and
   /// the frame is shown when a 60th of a second has passed since the last one shown.
@@ -57,7 +57,7 @@ class App {
   bool DrawAndPresent();
   /// Times PlayFrame has waited for the next due time instead of running frames.
   uint64_t Waits() const { return waits_; }
-  /// The longest wait between frames, seconds (a signal is seen within it).
+  /// The longest a quiet wait goes without looking at signals, seconds.
   static constexpr double kMaxWait = 0.25;
   /// A wait ends this much after the due time, so the frame it ends in finds it passed.
   static constexpr double kWakeLate = 0.001;

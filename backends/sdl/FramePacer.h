@@ -9,8 +9,9 @@ namespace engine::sdl {
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
-  /// maxFps <= 0: no cap, no sleeping.
-  explicit FramePacer(int maxFps);
+  using NowFn = Clock::time_point (*)();
+  /// maxFps <= 0: no cap, no sleeping. now reads the clock (a fake one in tests).
+  explicit FramePacer(int maxFps, NowFn now = &Clock::now);
   /// Starts a frame; returns the seconds since the previous one started (one frame's
   /// budget for the first), at most kMaxStep so that a stall does not leap the game ahead.
   double BeginFrame();
@@ -25,6 +26,7 @@ class FramePacer {
   static constexpr double kMaxStep = 0.25;
 
  private:
+  NowFn now_;
   Clock::duration budget_{};
   Clock::time_point frameStart_{};
   Clock::time_point deadline_{};

@@ -37,18 +37,25 @@ bool Painter::Prepare(World& world, double now) {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   // Nothing the UI is made from changed since the last frame, which was laid out and
   // found (or drawn): this one would be the same, so it is neither laid out nor collected.
-  const ScreenInputs inputs = ScreenInputsOf(world);
-  FrameSignature screen;
-  screen.Add(inputs.hash);
-  screen.Add(ow);
-  screen.Add(oh);
-  screen.Add(scale);
-  const bool same = valid_ && prepared_ && !inputs.showsWorld && !worldShown_ && screen.Value() == inputs_;
-  inputs_ = screen.Value();
-  prepared_ = true;
-  if (same) {
-    ++skipped_;
-    return false;
+  // While frame after frame changes (something moves), that reading would only add to
+  // each frame's cost: it rests until the draw list finds a frame that did not change.
+  if (changing_ >= kChangingFrames) {
+    prepared_ = false;  // what it read last is no longer what is shown
+  } else {
+    const ScreenInputs inputs = ScreenInputsOf(world);
+    FrameSignature screen;
+    screen.Add(inputs.hash);
+    screen.Add(ow);
+    screen.Add(oh);
+    screen.Add(scale);
+    const bool same = valid_ && prepared_ && !inputs.showsWorld && !worldShown_ && screen.Value() == inputs_;
+    inputs_ = screen.Value();
+    prepared_ = true;
+    if (same) {
+      ++skipped_;
+      changing_ = 0;
+      return false;
+    }
   }
   ComputeLayout(world, kScreen);
   bars_ = std::fabs(kLogicalWidth * scale - static_cast<float>(ow)) >= 1 ||
@@ -67,12 +74,18 @@ bool Painter::Prepare(World& world, double now) {
   }
   backdrop_ = backdrop.Value();
 
-  full_ = !valid_ || !keepsPicture_ || backdrop_ != drawnBackdrop_;
-  if (full_) return true;
-  areas_ = ChangedAreas(drawn_, ui_.Drawn());
-  if (areas_.empty()) return false;
-  MergeAreas(areas_, kMaxAreas);
-  full_ = AreaOf(areas_) > kMaxAreaShare * kScreen.w * kScreen.h;
+  if (!valid_ || backdrop_ != drawnBackdrop_) {
+    full_ = true;
+  } else {
+    areas_ = ChangedAreas(drawn_, ui_.Drawn());
+    if (areas_.empty()) {
+      changing_ = 0;
+      return false;
+    }
+    MergeAreas(areas_, kMaxAreas);
+    full_ = !keepsPicture_ || AreaOf(areas_) > kMaxAreaShare * kScreen.w * kScreen.h;
+  }
+  ++changing_;
   return true;
 }
 

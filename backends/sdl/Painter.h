@@ -22,7 +22,8 @@ class Painter {
   /// Lays the UI out and finds what the frame shows and which parts of the screen
   /// changed. False when nothing did since the last Render at the same window size; when
   /// nothing the UI is made from changed since the last Prepare (ScreenInputsOf) and no
-  /// world layer shows, that is found without laying out or collecting anything.
+  /// world layer shows, that is found without laying out or collecting anything (not
+  /// looked for while every frame changes: then the draw list finds the first that did not).
   bool Prepare(World& world, double now);
   /// Draws what the last Prepare found into the renderer (not presented): the changed
   /// parts, or all of it.
@@ -62,6 +63,9 @@ class Painter {
   uint64_t inputs_ = 0;      // what the UI was made from at the last Prepare, and the screen's size
   bool prepared_ = false;    // inputs_ holds something
   bool worldShown_ = false;  // the last Prepare found the world layer showing
+  int changing_ = 0;         // frames in a row that were drawn
+  // After this many changed frames in a row, the inputs are no longer read.
+  static constexpr int kChangingFrames = 2;
 };
 
 }  // namespace engine::sdl

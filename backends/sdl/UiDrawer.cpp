@@ -58,6 +58,16 @@ Rect snapped(Rect r, float scale) {
 
 int outputSize(float logical, float scale) { return static_cast<int>(std::lround(logical * scale)); }
 
+// A world window is none of the built-in kinds, which are passed over without a cast:
+// nearly every object drawn holds only those.
+WorldWindow* windowOf(const SceneObject& o) {
+  for (const auto& c : o.Components()) {
+    if (c->Kind() != BuiltIn::None || !c->IsAlive()) continue;
+    if (auto* w = dynamic_cast<WorldWindow*>(c.get())) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void UiDrawer::Collect(World& world, double now) {
@@ -68,10 +78,11 @@ void UiDrawer::Collect(World& world, double now) {
   ForEachPlaced(world, [&](SceneObject& object) {
     SceneObject* o = &object;
     auto* box = o->GetComponent<UiRect>();
-    if (!box || IsEmpty(box->clip)) return;
+    // A culled row lies beyond its list's view and margin: nothing of it shows.
+    if (!box || box->culled || IsEmpty(box->clip)) return;
     auto* image = o->GetComponent<Image>();
     auto* label = o->GetComponent<TextBase>();
-    auto* window = o->GetComponent<WorldWindow>();
+    auto* window = windowOf(*o);
     if (image && (!image->enabled || image->color.a <= 0 || IsEmpty(box->rect))) image = nullptr;
     if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
     if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;

@@ -196,7 +196,9 @@ void World::Step(double dt) {
   clocks_.BeginFrame(dt);
   RunStarts();
 
-  fixedAccumulator_ += dt;
+  // After a long wait (a window that slept to its next due time) the frame clock takes
+  // the whole time, but physics would not gain from thousands of steps at once.
+  fixedAccumulator_ = std::min(fixedAccumulator_ + dt, kMaxFixedCatchUp);
   while (fixedAccumulator_ >= kFixedStep - 1e-9) {
     fixedAccumulator_ -= kFixedStep;
     RunFrameHook(*FixedList(), &Component::OnFixedUpdate, &Component::Runtime::noFixed);

@@ -73,8 +73,11 @@ class World {
   Audio& GetAudio() { return audio_; }
 
   // Frames.
-  /// Runs one frame that advances the clocks by dt seconds.
+  /// Runs one frame that advances the clocks by dt seconds, with the fixed steps owed
+  /// (at most kMaxFixedCatchUp of them: a long step drops the rest instead of a burst).
   void Step(double dt);
+  /// Seconds of fixed steps one frame may catch up.
+  static constexpr double kMaxFixedCatchUp = 1.0;
   /// Runs frames at fps until seconds have passed (the last frame may be shorter).
   void Advance(double seconds, double fps = 60);
   /// The earliest frame-clock time at which a frame has something to do on the clock: a

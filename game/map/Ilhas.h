@@ -10,5 +10,6 @@ class Ilhas : public engine::Cloneable<Ilhas> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  double NextUpdateDue() const override { return timeCreated + timeToDestroy; }
+  /// When it sinks; never for the base.
+  double NextUpdateDue() const override;
 };

@@ -3,6 +3,7 @@
 // keyed by inventory name (the display name when the item was added; equipment of grade
 // N >= 1 carries " +N").
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class NewInventario {
   bool addItem(const std::string& nome, int64_t quantidade, const std::string& key, std::string tipo, int32_t melhoria);
   /// Count held under nome (ores, then bars, then equipment); 0 when none.
   int64_t qtdItem(const std::string& nome) const;
+  /// Moves on with every change of the three maps, and a new inventory starts past every
+  /// earlier one: equal versions show the same entries.
+  uint64_t Version() const { return std::max({oresList.Version(), barrasList.Version(), equipamentoList.Version()}); }
   /// Names for the inventory view: ores, then bars, then equipment, each group by level.
   std::vector<std::string> rearangeList() const;
 

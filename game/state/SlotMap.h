@@ -3,8 +3,15 @@
 // of the most recently removed entry that is still free, else a new slot at the end, and
 // iteration goes through the slots in order. The stored inventory lists and the ties of
 // the inventory's listing follow this order, so it must not change.
+//
+// Every access that may change the map (each non-const one, a pointer from find() or a
+// walk over its entries included) gives it a new version, drawn from one count shared by
+// all maps: a view that keeps the version it showed knows the map is as it was when the
+// version is the same, whatever the map is, copied, moved or replaced.
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -14,10 +21,45 @@
 #include <utility>
 #include <vector>
 
+namespace slot_map {
+/// A number never handed out before.
+inline uint64_t NextVersion() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace slot_map
+
 template <class V>
 class SlotMap {
  public:
   using Entry = std::pair<const std::string, V>;
+
+  SlotMap() = default;
+  SlotMap(const SlotMap& o) : slots_(o.slots_), free_(o.free_), index_(o.index_) {}
+  SlotMap(SlotMap&& o) noexcept : slots_(std::move(o.slots_)), free_(std::move(o.free_)), index_(std::move(o.index_)) {
+    o.Touch();
+  }
+  SlotMap& operator=(const SlotMap& o) {
+    if (this != &o) {
+      slots_ = o.slots_;
+      free_ = o.free_;
+      index_ = o.index_;
+    }
+    Touch();
+    return *this;
+  }
+  SlotMap& operator=(SlotMap&& o) noexcept {
+    slots_ = std::move(o.slots_);
+    free_ = std::move(o.free_);
+    index_ = std::move(o.index_);
+    Touch();
+    o.Touch();
+    return *this;
+  }
+
+  /// Changes with every access that may have changed the map; never the same for two
+  /// states of any maps.
+  uint64_t Version() const { return version_; }
 
   template <bool Const>
   class Iterator {
@@ -44,23 +86,32 @@ class SlotMap {
   using iterator = Iterator<false>;
   using const_iterator = Iterator<true>;
 
+  /// The record under name, or null; the map counts as changed (the pointer may write).
   V* find(std::string_view name) {
+    Touch();
     const auto it = index_.find(name);
     return it == index_.end() ? nullptr : &slots_[it->second]->second;
   }
-  const V* find(std::string_view name) const { return const_cast<SlotMap*>(this)->find(name); }
+  const V* find(std::string_view name) const {
+    const auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &slots_[it->second]->second;
+  }
   bool contains(std::string_view name) const { return index_.find(name) != index_.end(); }
   /// The record under name; a name that is not there is an error of the caller.
   V& at(std::string_view name) {
     if (V* v = find(name)) return *v;
     throw std::out_of_range("no entry " + std::string(name));
   }
-  const V& at(std::string_view name) const { return const_cast<SlotMap*>(this)->at(name); }
+  const V& at(std::string_view name) const {
+    if (const V* v = find(name)) return *v;
+    throw std::out_of_range("no entry " + std::string(name));
+  }
 
   /// Adds a new entry (false, and nothing changes, when name is there already).
   bool insert(const std::string& name, V value) {
     const auto [at, added] = index_.try_emplace(name, slots_.size());
     if (!added) return false;
+    Touch();
     size_t slot;
     if (!free_.empty()) {
       slot = free_.back();
@@ -84,6 +135,7 @@ class SlotMap {
   bool erase(std::string_view name) {
     const auto it = index_.find(name);
     if (it == index_.end()) return false;
+    Touch();
     slots_[it->second].reset();
     free_.push_back(it->second);
     index_.erase(it);
@@ -95,6 +147,7 @@ class SlotMap {
   bool rename(std::string_view from, const std::string& to) {
     const auto it = index_.find(from);
     if (it == index_.end() || contains(to)) return false;
+    Touch();
     const size_t slot = it->second;
     V value = std::move(slots_[slot]->second);
     slots_[slot].emplace(to, std::move(value));
@@ -104,6 +157,7 @@ class SlotMap {
   }
 
   void clear() {
+    Touch();
     slots_.clear();
     free_.clear();
     index_.clear();
@@ -112,8 +166,15 @@ class SlotMap {
   size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }
 
-  iterator begin() { return iterator(&slots_, 0); }
-  iterator end() { return iterator(&slots_, slots_.size()); }
+  // A walk that may write: the map counts as changed.
+  iterator begin() {
+    Touch();
+    return iterator(&slots_, 0);
+  }
+  iterator end() {
+    Touch();
+    return iterator(&slots_, slots_.size());
+  }
   const_iterator begin() const { return const_iterator(&slots_, 0); }
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
@@ -126,4 +187,6 @@ class SlotMap {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+  uint64_t version_ = slot_map::NextVersion();
+  void Touch() { version_ = slot_map::NextVersion(); }
 };

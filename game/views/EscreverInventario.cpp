@@ -29,6 +29,13 @@ void EscreverInventario::Imprimir() {
   const NewInventario* inv = PlayerStats::newInventario.get();
   if (!inv) return;
   if (textToPrint.size() < 2) textToPrint.resize(2);
+  // The same inventory, unchanged since the lines were made, under the same filter, gives
+  // the same lines: only the labels are looked at.
+  if (built_ && inv->Version() == seenVersion_ && linesTipo_ == tipo) {
+    writeColumns();
+    return;
+  }
+  seenVersion_ = inv->Version();
   const auto ores = static_cast<int32_t>(inv->oresList.size());
   const auto barras = static_cast<int32_t>(inv->barrasList.size());
   const auto equips = static_cast<int32_t>(inv->equipamentoList.size());
@@ -79,6 +86,10 @@ void EscreverInventario::Imprimir() {
     for (size_t k = 0; k < lines_.size(); ++k) textToPrint[k % 2] += lines_[k].text;
     built_ = true;
   }
+  writeColumns();
+}
+
+void EscreverInventario::writeColumns() {
   bool wrote = false;
   for (auto [t, column] :
        {std::pair{inventarioText.Get(), &textToPrint[0]}, std::pair{inventario2Text.Get(), &textToPrint[1]}})

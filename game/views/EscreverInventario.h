@@ -2,7 +2,8 @@
 // The inventory in two text columns, filtered by kind ("Geral", "Minerio", "Barras",
 // "Equipamentos"), refreshed every 1.5 seconds while it is on screen and at once when it is
 // shown again. The display order is rebuilt only when one of the inventory's maps changes
-// size; a change of quantity alone keeps it.
+// size; a change of quantity alone keeps it. A refresh that finds the inventory at the
+// version it last read reads none of its entries.
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,9 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
 
  private:
   void Refresh();
+  void writeColumns();  // gives each label its column's text where it differs
   bool first_ = true;
+  uint64_t seenVersion_ = 0;  // the inventory's version the lines were made from
   // What each name of the display order showed at the last refresh: the map it was found
   // in (0 none or filtered out, 1 ore, 2 bar, 3 equipment), its quantity and level, and
   // its line. A refresh rebuilds only the lines that changed, and writes the columns only

@@ -33,10 +33,24 @@ void HeaderSkillBars::OnUpdate() {
   Refresh();
 }
 
+double HeaderSkillBars::NextUpdateDue() const {
+  // The record changes only in a frame of its own, which runs anyway: a window with
+  // nothing changing is not woken each second to show the same bars.
+  const PlayerStats* stats = PlayerStats::stats.Get();
+  if (stats && stats->miningLvl == miningLvl_ && stats->smithingLvl == smithingLvl_ &&
+      stats->GetMiningExp() == miningExp_ && stats->GetSmithingExp() == smithingExp_)
+    return kNotDue;
+  return next_;
+}
+
 void HeaderSkillBars::Refresh() {
   next_ = GetWorld().GetClocks().FrameTime() + 1.0f;
   PlayerStats* stats = PlayerStats::stats.Get();
   if (!stats) return;
+  miningLvl_ = stats->miningLvl;
+  smithingLvl_ = stats->smithingLvl;
+  miningExp_ = stats->GetMiningExp();
+  smithingExp_ = stats->GetSmithingExp();
   if (engine::Text* t = smithingLvlText.Get()) t->text = std::to_string(stats->smithingLvl);
   number(smithingXpText.Get(), whole(stats->GetSmithingExp()));
   number(miningNeedText.Get(), whole(DefinicoesGerais::ExpToLvl(stats->miningLvl)), "/");

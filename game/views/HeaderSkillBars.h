@@ -23,10 +23,16 @@ class HeaderSkillBars : public engine::Cloneable<HeaderSkillBars> {
 
   void OnStart() override { Refresh(); }
   void OnUpdate() override;
-  double NextUpdateDue() const override { return next_; }
+  /// Due only while the levels or experience shown differ from the record's.
+  double NextUpdateDue() const override;
   void Refresh();
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
   float next_ = 0;
+  // What the last refresh showed (levels below 0: nothing yet).
+  int32_t miningLvl_ = -1;
+  int32_t smithingLvl_ = -1;
+  float miningExp_ = 0;
+  float smithingExp_ = 0;
 };

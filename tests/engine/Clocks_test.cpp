@@ -47,6 +47,25 @@ TEST(Clocks, FixedStepsAreWholeFiftiethsOfTheTimeRun) {
   }
 }
 
+// A window that slept until its next due time steps the whole wait in one frame: the
+// frame clock takes all of it, the fixed steps only what one frame may catch up.
+TEST(Clocks, ALongStepKeepsTheFrameClockAndCatchesUpAtMostASecondOfFixedSteps) {
+  engine::World world;
+  auto& counter = world.CreateObject("Body").AddComponent<FixedCounter>();
+  int physics = 0;
+  world.Physics().step = [&physics](double) { ++physics; };
+  world.Step(0.01);
+  world.Step(3600);
+  EXPECT_EQ(world.GetClocks().FrameTimeExact(), 3600.01);
+  EXPECT_EQ(world.GetClocks().DeltaTime(), 3600.0f);
+  const int most = static_cast<int>(engine::World::kMaxFixedCatchUp / engine::kFixedStep + 1e-9);
+  EXPECT_EQ(counter.steps, most);
+  EXPECT_EQ(physics, most);
+  // Nothing more is owed afterwards: the next frames run their own steps only.
+  for (int i = 0; i < 5; ++i) world.Step(0.02);
+  EXPECT_EQ(counter.steps, most + 5);
+}
+
 TEST(Clocks, ManualRealTimeMovesOnlyWithTheLoop) {
   engine::World world;
   engine::Clocks& c = world.GetClocks();

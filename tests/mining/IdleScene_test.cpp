@@ -14,14 +14,15 @@
 class IdleScene : public MiningFixture {
  protected:
   double Wait() { return world.NextDue() - world.GetClocks().FrameTimeExact(); }
-  // What asks for every frame, to say which component does.
+  // What asks for a frame within a second, to say which component does.
   std::string Eager() {
     std::string out;
     const double now = world.GetClocks().FrameTimeExact();
     for (engine::SceneObject* root : world.Roots())
       for (engine::SceneObject* o : root->Descendants(false))
         for (const auto& c : o->Components())
-          if (c->NeedsFrames() && c->IsStarted() && c->enabled && o->ActiveInHierarchy() && c->NextUpdateDue() <= now)
+          if (c->NeedsFrames() && c->IsStarted() && c->enabled && o->ActiveInHierarchy() &&
+              c->NextUpdateDue() <= now + 1)
             out += " " + o->Path() + " (" + typeid(*c).name() + ")";
     return out;
   }
@@ -30,11 +31,17 @@ class IdleScene : public MiningFixture {
 TEST_F(IdleScene, AStartedGameWaitsOnItsTimersOnlyAndMiningOnEachDepositsSecond) {
   StartWith({Copper("a", 1000), Copper("b", 1000)}, 2);
   world.Advance(3);
-  // Nothing mines or smelts: the next thing due is a timer (a refresh, the autosave, the
-  // session's next second), not the next frame.
-  EXPECT_GT(Wait(), 0) << "something wants every frame among:" << Eager();
-  EXPECT_LE(Wait(), 1.0) << "the session's seconds are counted";
-
+  // Nothing mines or smelts: the next thing due is a timer (the banner's next tip, the
+  // autosave), not the next frame, and nothing asks for a frame each second only to show
+  // the same. A window that sleeps from one due time to the next runs a handful of frames
+  // in a minute (the base island, which never sinks, is no reason for one either).
+  int frames = 0;
+  for (const double end = world.GetClocks().FrameTimeExact() + 60; world.GetClocks().FrameTimeExact() < end;) {
+    const double wait = Wait();
+    world.Step(wait > 0 ? std::min(wait + 0.001, end - world.GetClocks().FrameTimeExact()) : 1.0 / 60);
+    if (++frames > 60) break;
+  }
+  EXPECT_LE(frames, 30) << "frames in a minute; these want a frame within a second:" << Eager();
   manager().SetAllMining();
   world.Advance(2.5);
   const double now = world.GetClocks().FrameTimeExact();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -220,6 +221,72 @@ TEST(SlotMap, LookupInsertAndErase) {
   EXPECT_EQ(map.begin()->first, "z");
   map.clear();
   EXPECT_EQ(map.begin(), map.end());
+}
+
+// A view that kept a version may trust an unchanged one: every access that can write moves
+// it (even one that finds nothing, or changes nothing in the end), reading does not, and no
+// two maps, copies or moves share one.
+TEST(SlotMap, EveryAccessThatMayWriteMovesTheVersionAndReadingDoesNot) {
+  SlotMap<int> map;
+  map.insert("a", 1);
+  map.insert("b", 2);
+  const SlotMap<int>& view = map;
+  const struct {
+    const char* what;
+    std::function<void()> access;
+    bool writes;
+  } rows[] = {
+      {"const find", [&] { (void)view.find("a"); }, false},
+      {"const at", [&] { (void)view.at("a"); }, false},
+      {"const walk",
+       [&] {
+         for ([[maybe_unused]] const auto& e : view) {
+         }
+       },
+       false},
+      {"contains, size", [&] { (void)(map.contains("a") + map.size() + map.empty()); }, false},
+      {"insert of a name held", [&] { map.insert("a", 9); }, false},
+      {"erase of a name not held", [&] { map.erase("zz"); }, false},
+      {"rename to a name held", [&] { map.rename("a", "b"); }, false},
+      {"find", [&] { *map.find("a") += 1; }, true},
+      {"find of a name not held", [&] { (void)map.find("zz"); }, true},
+      {"at", [&] { map.at("b") += 1; }, true},
+      {"walk",
+       [&] {
+         for (auto& e : map) e.second += 1;
+       },
+       true},
+      {"insert", [&] { map.insert("c", 3); }, true},
+      {"rename", [&] { map.rename("c", "d"); }, true},
+      {"erase", [&] { map.erase("d"); }, true},
+      {"assignment", [&] { map = SlotMap<int>(view); }, true},
+      {"clear", [&] { map.clear(); }, true},
+  };
+  for (const auto& row : rows) {
+    const uint64_t before = map.Version();
+    row.access();
+    EXPECT_EQ(map.Version() != before, row.writes) << row.what;
+  }
+  SlotMap<int> copy(map);
+  EXPECT_NE(copy.Version(), map.Version());
+  const uint64_t copied = copy.Version();
+  SlotMap<int> moved(std::move(copy));
+  EXPECT_NE(moved.Version(), copied);
+  EXPECT_NE(copy.Version(), copied);  // the map moved from holds other entries now
+}
+
+TEST_F(Inventory, TheInventorysVersionMovesWithEachMapAndANewInventoryStartsPastTheOld) {
+  NewInventario& inv = inventario();
+  uint64_t last = inv.Version();
+  for (const char* tipo : {"Minerio", "Barra", "Equipamento"}) {
+    inv.addItem(tipo, 1, tipo[0] == 'M' ? "M0" : tipo[0] == 'B' ? "B0" : "E0", tipo, 0);
+    EXPECT_GT(inv.Version(), last) << tipo;
+    last = inv.Version();
+  }
+  EXPECT_EQ(inv.qtdItem("Barra") + static_cast<int64_t>(inv.rearangeList().size()), 4) << "reads";
+  EXPECT_EQ(inv.Version(), last);
+  const NewInventario fresh;
+  EXPECT_GT(fresh.Version(), last);
 }
 
 }  // namespace

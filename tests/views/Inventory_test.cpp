@@ -1,9 +1,19 @@
-// The inventory view: two columns by position in the display order, filtered by kind, and
-// the order rebuilt only when a map changes size.
+// The inventory view: two columns by position in the display order, filtered by kind, the
+// order rebuilt only when a map changes size, and every change of the inventory shown.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Text.h"
+#include "game/mining/CalculateOffline.h"
+#include "game/mining/ManageActions.h"
+#include "game/rules/DefinicoesGerais.h"
+#include "game/rules/DefinicoesItens.h"
+#include "game/state/Selling.h"
 #include "game/views/EscreverInventario.h"
 #include "tests/support/GameFixture.h"
 
@@ -94,4 +104,91 @@ TEST_F(Inventory, ANameReplacedByAnotherAtTheSameCountsShowsTheNewOne) {
   EXPECT_NE(both.find("\nCopper: 5"), std::string::npos) << both;
   EXPECT_NE(both.find("\nIron: 4"), std::string::npos) << both;
   EXPECT_EQ(both.find("Bronze"), std::string::npos) << both;
+}
+
+namespace {
+
+std::string itemName(const std::string& code) {
+  if (const auto* a = DefinicoesItens::ores().find(code)) return a->GetNome();
+  if (const auto* a = DefinicoesItens::barras().find(code)) return a->GetNome();
+  return DefinicoesItens::equipamentos().at(code).GetNome();
+}
+
+void give(const std::string& code, int64_t n, int32_t grade = 0) {
+  const char kind = code[0];
+  const std::string tipo = kind == 'M' ? "Minerio" : kind == 'B' ? "Barra" : "Equipamento";
+  const std::string nome = grade > 0 ? itemName(code) + " +" + std::to_string(grade) : itemName(code);
+  PlayerStats::newInventario->addItem(nome, n, code, tipo, grade);
+}
+
+}  // namespace
+
+// Every kind of writer reaches the bag at its next refresh: the columns then read as a new
+// view's would. The rows change quantities (and, some, the entries) after the view has read
+// the inventory once.
+TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
+  const struct {
+    const char* what;
+    std::function<void()> writer;
+  } rows[] = {
+      {"mining",
+       [&] {
+         auto& deposit = game.world.CreateObject("Deposit").AddComponent<ManageActions>();
+         deposit.SetOreKey("M0");
+         deposit.SetOreRemaining(1000);
+         deposit.autoSell = false;
+         deposit.doingAction = true;
+         game.world.Advance(1.1);  // one second's ore
+         deposit.doingAction = false;
+       }},
+      {"mining while away",
+       [&] {
+         IndividualActionStats r("away", "M0", itemName("M0"), 1000, 1, 1);
+         r.SetOGEA(100, 5, 20, false);
+         std::vector<IndividualActionStats> records{r};
+         ASSERT_GT(CalculateOffline(records, stats(), 600).seconds, 0);
+       }},
+      {"smelting", [] { ASSERT_GT(DefinicoesGerais::ItensForjadas("B0", false, "Barra").quantidade, 0); }},
+      {"forging", [] { ASSERT_GT(DefinicoesGerais::ItensForjadas("E0", false, "Equipamento").quantidade, 0); }},
+      {"refining",
+       [] { ASSERT_GT(DefinicoesGerais::QuantidadeItensRefinados("E0", 1, false, "Equipamento").quantidade, 0); }},
+      {"selling", [] { ASSERT_GT(selling::Sell(itemName("M0"), 3), 0u); }},
+      {"a load",
+       [&] {
+         // Another save of the same entries, each with other counts, read into a new inventory.
+         NewInventario other = *PlayerStats::newInventario;
+         for (auto& [name, ore] : other.oresList) ore.quantidade += 7;
+         for (auto& [name, bar] : other.barrasList) bar.quantidade += 7;
+         for (auto& [name, piece] : other.equipamentoList) piece.quantidade += 7;
+         other.Save();
+         PlayerStats::newInventario = std::make_unique<NewInventario>();
+         PlayerStats::newInventario->Load();
+       }},
+  };
+  int k = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    PlayerStats::newInventario = std::make_unique<NewInventario>();
+    game.world.Store().DeleteAll();
+    give("M0", 500);
+    give("B0", 40);
+    give("E0", 9);
+    Refresh();
+    const std::string before = left->text + "|" + right->text;
+    row.writer();
+    Refresh();
+    const std::string after = left->text + "|" + right->text;
+    EXPECT_NE(after, before) << "the writer changed nothing the bag shows";
+
+    // What a view that never saw the inventory before writes.
+    auto& o = game.world.CreateObject("Fresh" + std::to_string(k++));
+    auto* l = &o.CreateChild("Left").AddComponent<engine::Text>();
+    auto* r = &o.CreateChild("Right").AddComponent<engine::Text>();
+    auto& fresh = o.AddComponent<EscreverInventario>();
+    fresh.inventarioText = l;
+    fresh.inventario2Text = r;
+    game.world.Advance(0.1);
+    EXPECT_EQ(after, l->text + "|" + r->text);
+    o.SetShown(false);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/mining/MiningTopPanelInfController.h"
 #include "game/views/HeaderSkillBars.h"
@@ -60,6 +61,31 @@ TEST_F(TopPanel, WithNothingNewToShowItAsksForNoFrame) {
   game.world.Advance(1.1);
   EXPECT_EQ(gold->text, "5");
   EXPECT_EQ(panel->NextUpdateDue(), engine::Component::kNotDue);
+}
+
+TEST_F(TopPanel, TheSkillBarsAskForAFrameOnlyWhileTheRecordMovedPastWhatTheyShow) {
+  auto& o = game.world.CreateObject("Bars");
+  auto& xpText = o.CreateChild("SmithingXp").AddComponent<engine::Text>();
+  auto& bar = o.CreateChild("MiningBar").AddComponent<engine::Image>();
+  auto& bars = o.AddComponent<HeaderSkillBars>();
+  bars.smithingXpText = &xpText;
+  bars.miningBar = &bar;
+  game.world.Step(0.02);
+  EXPECT_EQ(bars.NextUpdateDue(), engine::Component::kNotDue) << "the bars show the record";
+  struct Case {
+    const char* what;
+    void (*change)(PlayerStats&);
+  };
+  for (const Case& c : {Case{"mining experience", [](PlayerStats& s) { s.miningExp += 100; }},
+                        Case{"smithing experience", [](PlayerStats& s) { s.smithingExp += 100; }},
+                        Case{"mining level", [](PlayerStats& s) { ++s.miningLvl; }},
+                        Case{"smithing level", [](PlayerStats& s) { ++s.smithingLvl; }}}) {
+    c.change(stats());
+    EXPECT_LT(bars.NextUpdateDue(), engine::Component::kNotDue) << c.what << ": due at the next refresh";
+    game.world.Advance(1.1);
+    EXPECT_EQ(bars.NextUpdateDue(), engine::Component::kNotDue) << c.what << " shown";
+  }
+  EXPECT_EQ(xpText.text, "100");
 }
 
 TEST(HeaderSkillBars, ProgressIsTheShareOfTheLevelsNeed) {

@@ -354,6 +354,36 @@ T& In(engine::World& w, const char* name) {
   return *w.Find(name)->GetComponent<T>();
 }
 
+// While frame after frame changes, the frame's inputs are not read and the draw list alone
+// says what to draw; what was read before then must not pass for the picture shown after.
+TEST_F(WindowTest, WhileEveryFrameChangesTheDrawListAloneFindsWhatToDraw) {
+  // A panel over the whole screen: with no world layer showing, still frames are found
+  // from the inputs alone.
+  engine::SceneObject& panel = world.Find("Canvas")->CreateChild("Cover");
+  panel.AddComponent<engine::UiRect>().Fill();
+  panel.AddComponent<engine::Image>().color = {0.5f, 0.2f, 0.6f, 1};
+  auto& label = panel.CreateChild("Note").AddComponent<engine::Text>();
+  label.Object().AddComponent<engine::UiRect>().SetBox(0, 400, 540, 100);
+  label.text = "Cliques: 0";
+  Frames(3);
+  const auto skipped = app.GetPainter().Skipped();
+  Frames(1);
+  ASSERT_GT(app.GetPainter().Skipped(), skipped);
+  const auto renders = app.GetPainter().Renders();
+  for (const char* text : {"Cliques: 1", "Cliques: 2", "Cliques: 3", "Cliques: 4"}) {
+    label.text = text;
+    Frames(1);
+  }
+  EXPECT_EQ(app.GetPainter().Renders(), renders + 4) << "each change drawn";
+  Frames(1);
+  EXPECT_EQ(app.GetPainter().Renders(), renders + 4) << "the first still frame is not drawn";
+  label.text = "Cliques: 2";  // as when its inputs were last read
+  Frames(1);
+  EXPECT_EQ(app.GetPainter().Renders(), renders + 5) << "back to an earlier text is a change from the picture";
+  Frames(4);
+  EXPECT_EQ(app.GetPainter().Renders(), renders + 5) << "still again";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Redraws,
     ::testing::Values(

@@ -1,6 +1,8 @@
 // An autosave of a large game on the SQLite store: the real game scene with 200 inventory
 // entries and 50 deposit records, one save moment through the "SaveMoment" message, with and
-// without a backup generation taken after it (as every tenth autosave does).
+// without a backup generation taken after it (as every tenth autosave does). Then how a save
+// moment grows with the deposit slots (10 and 1,000, all mining), on the SQLite store: the
+// whole moment, and the deposit records' part of it alone.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/GameScene.h"
+#include "bench/RatioReporter.h"
 #include "engine/scene/World.h"
 #include "game/rules/DefinicoesItens.h"
 #include "game/scenes/GameScenes.h"
@@ -83,6 +87,57 @@ void BM_AutoSaveWithBackup(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoSaveWithBackup)->Unit(benchmark::kMicrosecond);
 
+// slots deposits all mining, on a SQLite store, after a minute of play: every save moment
+// follows a second of mining (each record's quantity moved, as the workers leave it).
+struct MiningGame : bench::GameScene {
+  explicit MiningGame(int slots)
+      : GameScene(slots),
+        folder(fs::temp_directory_path() / ("forjaria-autosave-bench-slots." + std::to_string(getpid()))) {
+    fs::remove_all(folder);
+    world.SetStore(engine::OpenSqliteStore(folder / "prefs.sqlite"));
+    MineAll();
+    Frames(60);
+    boxes = world.Find("DepositArea")->GetComponent<ManageActionBoxes>();
+  }
+  ~MiningGame() {
+    world.SetStore(engine::OpenMemoryStore());
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  void MinedASecond() {
+    for (IndividualActionStats& r : boxes->actionStats.actionsDisponiveis) r.RemoveQtd(7);
+  }
+  fs::path folder;
+  ManageActionBoxes* boxes = nullptr;
+};
+
+void BM_SaveMomentSlots(benchmark::State& state) {
+  MiningGame game(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    game.MinedASecond();
+    AutoSave::SaveNow(game.world);
+  }
+}
+BENCHMARK(BM_SaveMomentSlots)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The deposit records alone, stored inside a save moment.
+void BM_DepositRecordsSlots(benchmark::State& state) {
+  MiningGame game(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    game.MinedASecond();
+    engine::SaveMoment moment(game.world.Store());
+    game.boxes->actionStats.Save();
+  }
+}
+BENCHMARK(BM_DepositRecordsSlots)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A save moment in which nothing changed since the last.
+void BM_SaveMomentUnchangedSlots(benchmark::State& state) {
+  MiningGame game(static_cast<int>(state.range(0)));
+  for (auto _ : state) AutoSave::SaveNow(game.world);
+}
+BENCHMARK(BM_SaveMomentUnchangedSlots)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -248,17 +248,20 @@ Vec2 SceneObject::LossyScale() const {
 int SceneObject::Broadcast(std::string_view message, const std::any& arg) {
   int n = 0;
   for (SceneObject* o : Descendants(false)) {
-    // Only a component that listens can answer: the others are passed over without a copy
-    // of the list. A handler may add components (the round does not reach them); the one
-    // answering is held while it runs.
-    const size_t count = o->components_.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (o->components_[i]->rt_.listeners.empty()) continue;
-      const std::shared_ptr<Component> c = o->components_[i];
-      n += c->Receive(message, arg) ? 1 : 0;
-    }
+    // Most objects answer nothing: a save moment over a long list visits them all.
+    if (!o->Answers(message)) continue;
+    auto comps = o->components_;  // a handler may add components
+    for (auto& c : comps) n += c->Receive(message, arg) ? 1 : 0;
   }
   return n;
+}
+
+bool SceneObject::Answers(std::string_view message) const {
+  for (const auto& c : components_)
+    if (!c->rt_.destroyed)
+      for (const auto& listener : c->rt_.listeners)
+        if (listener.first == message) return true;
+  return false;
 }
 
 int SceneObject::SendUpwards(std::string_view message, const std::any& arg) {

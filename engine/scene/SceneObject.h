@@ -155,6 +155,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void Index(Component& c);
   // True when a component in the subtree has frame behaviour or runs routines.
   bool HasFrameWork() const;
+  // True when a live component of this object listens for message.
+  bool Answers(std::string_view message) const;
   void TreeChanged() const;
   void ChildrenChanged() { ++childrenVersion_; }
 

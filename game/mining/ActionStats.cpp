@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/PrefStore.h"
 #include "game/mining/GeneralText.h"
 #include "game/rules/Arithmetic.h"
 #include "game/rules/DefinicoesItens.h"
@@ -76,8 +77,11 @@ bool ActionStats::KnownOre(const IndividualActionStats& record) {
 
 void ActionStats::Save() {
   engine::log::Debug("Salvando actionStats!");
-  const std::string text = ToStoredText(actionsDisponiveis);
-  engine::World::Current()->Store().SetString("actionStats", text);
+  const std::string& text = stored_.TextOf(actionsDisponiveis);
+  engine::PrefStore& store = engine::World::Current()->Store();
+  // The same text as at the last save is written all the same unless the store holds it:
+  // a store changed behind the list (a save moment that did not land) gets it again.
+  if (stored_.Changed() || store.GetString("actionStats") != text) store.SetString("actionStats", text);
   engine::log::Debug(text);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/mining/IndividualActionStats.h"
+#include "game/state/ListTextCache.h"
 
 namespace engine {
 class PrefStore;
@@ -26,7 +27,9 @@ class ActionStats {
   /// Removes record x, keeping the order of the rest.
   void RemoveFromActionDisponiveis(size_t x);
 
-  /// Stores the whole list under "actionStats".
+  /// Stores the whole list under "actionStats" (the text ToStoredText gives). Only the
+  /// members that changed since the last save are formatted again, and a text the store
+  /// holds already is not written again.
   void Save();
   /// Appends every stored record, in stored order. A stored text that cannot be read is
   /// kept aside; records of ores the catalogue does not know are kept and logged once.
@@ -36,4 +39,8 @@ class ActionStats {
   static std::string ToStoredText(const std::vector<IndividualActionStats>& list);
   /// True when the catalogue knows the record's ore (the others are kept, not used).
   static bool KnownOre(const IndividualActionStats& record);
+
+ private:
+  static const std::string& CodeOf(const IndividualActionStats& record) { return record.uniqueCode; }
+  ListTextCache<IndividualActionStats, &ActionStats::CodeOf> stored_;
 };

@@ -38,4 +38,13 @@ class NewInventario {
   void Load();
   void LoopSerialize(const std::string& obj);
   void LoopUnserialize(const std::string& obj);
+
+ private:
+  // Each map's stored text and the version it was written from: a save of a map unchanged
+  // since writes that text again without going through the entries.
+  struct StoredText {
+    uint64_t version = 0;
+    std::string text;
+  };
+  StoredText storedOres_, storedBarras_, storedEquipamentos_;
 };

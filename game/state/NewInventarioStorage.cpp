@@ -1,6 +1,7 @@
 // Storing and restoring the inventory's three maps, one wrapper each.
 
 #include <string>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,16 @@ namespace {
 template <class R>
 std::string wrap(const SlotMap<R>& map) {
   return SerializeObjects::TextOf(map, [](const auto& entry) -> const R& { return entry.second; });
+}
+
+// The map's text, made again only when the map changed since it was last made.
+template <class R, class Stored>
+const std::string& wrapped(const SlotMap<R>& map, Stored& stored) {
+  if (stored.version != map.Version()) {
+    stored.text = wrap(map);
+    stored.version = map.Version();
+  }
+  return stored.text;
 }
 
 // Each stored record goes back under its own name, in stored order. A stored text that
@@ -44,15 +55,12 @@ void NewInventario::Save() {
 }
 
 void NewInventario::LoopSerialize(const std::string& obj) {
-  std::string text;
-  if (obj == "ores")
-    text = wrap(oresList);
-  else if (obj == "barras")
-    text = wrap(barrasList);
-  else if (obj == "equipamentos")
-    text = wrap(equipamentoList);
-  else
-    return;
+  const std::string* found = obj == "ores"           ? &wrapped(std::as_const(oresList), storedOres_)
+                             : obj == "barras"       ? &wrapped(std::as_const(barrasList), storedBarras_)
+                             : obj == "equipamentos" ? &wrapped(std::as_const(equipamentoList), storedEquipamentos_)
+                                                     : nullptr;
+  if (!found) return;
+  const std::string& text = *found;
   engine::World::Current()->Store().SetString(obj, text);
   engine::log::Debug(text);
 }

@@ -2,7 +2,10 @@
 // wrapper, 64-bit values, the save-format marker, unreadable saves.
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/storage/Json.h"
@@ -52,6 +55,50 @@ TEST_F(SaveStorage, OneOreIsOneEscapedStringInTheWrapper) {
   inventario().Save();
   EXPECT_EQ(store().GetString("ores"),
             R"({"jsonList":["{\"nome\":\"Copper\",\"key\":\"M0\",\"quantidade\":5,\"level\":1}"]})");
+}
+
+// A save writes the text of a map unchanged since the last save without making it again:
+// every way the maps change between two saves is in the next one, as a save of a fresh
+// copy of the inventory writes it.
+TEST_F(SaveStorage, EachChangeOfTheInventoryBetweenTwoSavesIsInTheSecond) {
+  PressStart();
+  const struct {
+    const char* what;
+    std::function<void(NewInventario&)> change;
+  } rows[] = {
+      {"more of an ore", [](NewInventario& inv) { inv.addItem("Copper", 1, "M0", "Minerio", 0); }},
+      {"a bar written through find", [](NewInventario& inv) { inv.barrasList.find("Bronze Bar")->quantidade = 77; }},
+      {"equipment walked over",
+       [](NewInventario& inv) {
+         for (auto& [name, piece] : inv.equipamentoList) piece.quantidade += 2;
+       }},
+      {"a new inventory read back",
+       [](NewInventario& inv) {
+         inv = NewInventario();
+         inv.Load();
+         inv.addItem("Iron", 4, "M1", "Minerio", 0);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto& inv = inventario();
+    inv = NewInventario();
+    inv.addItem("Copper", 5, "M0", "Minerio", 0);
+    inv.addItem("Bronze Bar", 8, "B0", "Barra", 0);
+    inv.addItem("Bronze Dagger +2", 3, "E0", "Equipamento", 2);
+    const auto stored = [&] {
+      return std::vector<std::string>{store().GetString("ores"), store().GetString("barras"),
+                                      store().GetString("equipamentos")};
+    };
+    inv.Save();
+    const std::vector<std::string> first = stored();
+    row.change(inv);
+    inv.Save();
+    const std::vector<std::string> saved = stored();
+    EXPECT_NE(saved, first) << "the change is one a save shows";
+    NewInventario(inv).Save();
+    EXPECT_EQ(saved, stored());
+  }
 }
 
 TEST_F(SaveStorage, InventoryComesBackInSlotOrderWithStoredValues) {

@@ -18,6 +18,7 @@
 #include "game/session/AutoSave.h"
 #include "game/session/Backups.h"
 #include "game/session/Player.h"
+#include "game/state/ListTextCache.h"
 #include "game/state/NewInventario.h"
 #include "game/state/PlayerStats.h"
 
@@ -130,6 +131,34 @@ void BM_DepositRecordsSlots(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DepositRecordsSlots)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The text of 1,000 records alone: written whole, or again where it changed (range(0): the
+// records that changed since the last text, of 1,000).
+std::vector<IndividualActionStats> Records() {
+  std::vector<IndividualActionStats> out;
+  for (int i = 0; i < 1000; ++i)
+    out.emplace_back("0" + std::to_string(i) + "12345678.91234567", "M0", "Copper", int64_t{1} << 50, 13.755507f,
+                     0.054675326f);
+  return out;
+}
+void BM_DepositTextWhole(benchmark::State& state) {
+  std::vector<IndividualActionStats> records = Records();
+  for (auto _ : state) {
+    for (int i = 0; i < state.range(0); ++i) records[static_cast<size_t>(i)].RemoveQtd(1);
+    benchmark::DoNotOptimize(ActionStats::ToStoredText(records));
+  }
+}
+BENCHMARK(BM_DepositTextWhole)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+const std::string& CodeOf(const IndividualActionStats& r) { return r.uniqueCode; }
+void BM_DepositTextChanged(benchmark::State& state) {
+  std::vector<IndividualActionStats> records = Records();
+  ListTextCache<IndividualActionStats, &CodeOf> cache;
+  for (auto _ : state) {
+    for (int i = 0; i < state.range(0); ++i) records[static_cast<size_t>(i)].RemoveQtd(1);
+    benchmark::DoNotOptimize(cache.TextOf(records));
+  }
+}
+BENCHMARK(BM_DepositTextChanged)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A save moment in which nothing changed since the last.
 void BM_SaveMomentUnchangedSlots(benchmark::State& state) {

@@ -85,44 +85,45 @@ class ListTextCache {
     }
   }
 
+  // Room reused from record to record and save to save.
+  struct Scratch {
+    Members last;
+    std::string member;
+    std::string escaped;
+  };
+
   // Writes the pieces of the members whose value differs from the entry's record.
   class Pieces {
    public:
-    Pieces(Entry& entry, bool fresh) : entry_(entry), fresh_(fresh) {
-      if (!fresh_) const_cast<R&>(entry_.record).Fields(last_);
-      if (fresh_) entry_.pieces.clear();
+    Pieces(Entry& entry, Scratch& scratch) : entry_(entry), fresh_(entry.pieces.empty()), s_(scratch) {
+      s_.last.at.clear();
+      if (!fresh_) const_cast<R&>(entry_.record).Fields(s_.last);
     }
     template <class T>
     void operator()(const char* name, T& value) {
       const size_t i = index_++;
-      if (!fresh_ && Same(*static_cast<const T*>(last_.at[i]), value)) return;
-      member_.clear();
-      if (i) member_ += ',';
+      if (!fresh_ && Same(*static_cast<const T*>(s_.last.at[i]), value)) return;
+      s_.member.clear();
+      if (i) s_.member += ',';
       // The record writer itself, one member at a time: the same text for every type.
-      engine::json::detail::Writer writer(member_, "");
+      engine::json::detail::Writer writer(s_.member, "");
       writer(name, static_cast<const T&>(value));
-      escaped_.clear();
-      engine::json::detail::WriteString(escaped_, member_);
-      std::string piece = escaped_.substr(1, escaped_.size() - 2);
-      if (fresh_)
-        entry_.pieces.push_back(std::move(piece));
-      else
-        entry_.pieces[i] = std::move(piece);
+      s_.escaped.clear();
+      engine::json::detail::WriteString(s_.escaped, s_.member);
+      if (fresh_) entry_.pieces.emplace_back();
+      entry_.pieces[i].assign(s_.escaped, 1, s_.escaped.size() - 2);  // without the quotes
     }
 
    private:
     Entry& entry_;
     bool fresh_;
-    Members last_;
+    Scratch& s_;
     size_t index_ = 0;
-    std::string member_;
-    std::string escaped_;
   };
 
-  static void Update(Entry& entry, const R& record) {
-    const bool fresh = entry.pieces.empty();
+  void Update(Entry& entry, const R& record) {
     {
-      Pieces pieces(entry, fresh);
+      Pieces pieces(entry, scratch_);
       const_cast<R&>(record).Fields(pieces);  // Fields is not const; it only reads here
     }
     entry.record = record;
@@ -131,6 +132,7 @@ class ListTextCache {
   std::vector<Entry> entries_;
   std::string text_;
   std::string last_;
+  Scratch scratch_;
   bool written_ = false;
   bool changed_ = true;
 };

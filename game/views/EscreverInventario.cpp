@@ -36,18 +36,39 @@ void EscreverInventario::Imprimir() {
     return;
   }
   seenVersion_ = inv->Version();
-  const auto ores = static_cast<int32_t>(inv->oresList.size());
-  const auto barras = static_cast<int32_t>(inv->barrasList.size());
-  const auto equips = static_cast<int32_t>(inv->equipamentoList.size());
-  if (ores != countListaOrdenadaOre || barras != countListaOrdenadaBarra || equips != countListaOrdenadaEquip) {
-    listaOrdenada = inv->rearangeList();
-    countListaOrdenadaOre = ores;
-    countListaOrdenadaBarra = barras;
-    countListaOrdenadaEquip = equips;
-    ++rebuilds;
-    lines_.clear();
-    built_ = false;
+  if (static_cast<int32_t>(inv->oresList.size()) != countListaOrdenadaOre ||
+      static_cast<int32_t>(inv->barrasList.size()) != countListaOrdenadaBarra ||
+      static_cast<int32_t>(inv->equipamentoList.size()) != countListaOrdenadaEquip)
+    reorder(*inv);
+  bool changed = false;
+  if (!makeLines(*inv, changed)) {
+    // A listed name is held nowhere: renamed (the language was switched) or replaced by
+    // another with every count as it was. Its entries would vanish from the bag until a
+    // count changed; the order is made again instead.
+    reorder(*inv);
+    makeLines(*inv, changed);
   }
+  if (changed || !built_) {
+    // Every name counts for the column it falls in, shown or not.
+    textToPrint[0].clear();
+    textToPrint[1].clear();
+    for (size_t k = 0; k < lines_.size(); ++k) textToPrint[k % 2] += lines_[k].text;
+    built_ = true;
+  }
+  writeColumns();
+}
+
+void EscreverInventario::reorder(const NewInventario& inv) {
+  listaOrdenada = inv.rearangeList();
+  countListaOrdenadaOre = static_cast<int32_t>(inv.oresList.size());
+  countListaOrdenadaBarra = static_cast<int32_t>(inv.barrasList.size());
+  countListaOrdenadaEquip = static_cast<int32_t>(inv.equipamentoList.size());
+  ++rebuilds;
+  lines_.clear();
+  built_ = false;
+}
+
+bool EscreverInventario::makeLines(const NewInventario& inv, bool& changed) {
   if (lines_.size() != listaOrdenada.size() || linesTipo_ != tipo) {
     lines_.assign(listaOrdenada.size(), Line{});
     linesTipo_ = tipo;
@@ -56,18 +77,19 @@ void EscreverInventario::Imprimir() {
   const bool geral = tipo == "Geral";
   const bool showOres = geral || tipo == "Minerio", showBars = geral || tipo == "Barras";
   const bool showEquips = geral || tipo == "Equipamentos";
-  bool changed = false;
   for (size_t k = 0; k < listaOrdenada.size(); ++k) {
     const std::string& name = listaOrdenada[k];
     // The first map that shows the name decides: the later ones are not looked in.
     Line now;
-    if (const Ores* o = showOres ? inv->oresList.find(name) : nullptr) {
+    if (const Ores* o = showOres ? inv.oresList.find(name) : nullptr) {
       now = {1, o->quantidade, 0, {}};
-    } else if (const Barras* b = showBars ? inv->barrasList.find(name) : nullptr) {
+    } else if (const Barras* b = showBars ? inv.barrasList.find(name) : nullptr) {
       now = {2, b->quantidade, 0, {}};
-    } else if (const Equipamentos* e = showEquips ? inv->equipamentoList.find(name) : nullptr) {
+    } else if (const Equipamentos* e = showEquips ? inv.equipamentoList.find(name) : nullptr) {
       now = {3, e->quantidade, e->level, {}};
     } else {
+      if (!inv.oresList.contains(name) && !inv.barrasList.contains(name) && !inv.equipamentoList.contains(name))
+        return false;
       now = {0, 0, 0, {}};
     }
     Line& line = lines_[k];
@@ -79,14 +101,7 @@ void EscreverInventario::Imprimir() {
       now.text = "\nLvl: " + std::to_string(now.level) + " - " + name + ": " + std::to_string(now.quantidade);
     line = std::move(now);
   }
-  if (changed || !built_) {
-    // Every name counts for the column it falls in, shown or not.
-    textToPrint[0].clear();
-    textToPrint[1].clear();
-    for (size_t k = 0; k < lines_.size(); ++k) textToPrint[k % 2] += lines_[k].text;
-    built_ = true;
-  }
-  writeColumns();
+  return true;
 }
 
 void EscreverInventario::writeColumns() {

@@ -3,7 +3,9 @@
 // "Equipamentos"), refreshed every 1.5 seconds while it is on screen and at once when it is
 // shown again. The display order is rebuilt only when one of the inventory's maps changes
 // size; a change of quantity alone keeps it. A refresh that finds the inventory at the
-// version it last read reads none of its entries.
+// version it last read reads none of its entries. A listed name held nowhere (entries
+// renamed with the language, or one replaced by another at the same counts) also has the
+// order rebuilt.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +14,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+
+class NewInventario;
 
 class EscreverInventario : public engine::Cloneable<EscreverInventario> {
  public:
@@ -48,7 +52,11 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
 
  private:
   void Refresh();
-  void writeColumns();  // gives each label its column's text where it differs
+  void writeColumns();                     // gives each label its column's text where it differs
+  void reorder(const NewInventario& inv);  // the display order made again
+  // Brings each line up to date (changed tells whether one moved); false, with the lines
+  // left part done, when a name of the order is held nowhere.
+  bool makeLines(const NewInventario& inv, bool& changed);
   bool first_ = true;
   uint64_t seenVersion_ = 0;  // the inventory's version the lines were made from
   // What each name of the display order showed at the last refresh: the map it was found

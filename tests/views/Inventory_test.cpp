@@ -153,6 +153,11 @@ TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
       {"refining",
        [] { ASSERT_GT(DefinicoesGerais::QuantidadeItensRefinados("E0", 1, false, "Equipamento").quantidade, 0); }},
       {"selling", [] { ASSERT_GT(selling::Sell(itemName("M0"), 3), 0u); }},
+      {"an ore sold out as another comes in, the counts as they were",
+       [] {
+         ASSERT_GT(selling::Sell(itemName("M0"), 500), 0u);
+         give("M1", 4);
+       }},
       {"a load",
        [&] {
          // Another save of the same entries, each with other counts, read into a new inventory.
@@ -164,6 +169,8 @@ TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
          PlayerStats::newInventario = std::make_unique<NewInventario>();
          PlayerStats::newInventario->Load();
        }},
+      // Last: the names are in the other language from here on.
+      {"a language switch", [&] { stats().SetLanguage(stats().language == "en" ? "pt_br" : "en"); }},
   };
   int k = 0;
   for (const auto& row : rows) {

@@ -1,6 +1,7 @@
 #include "backends/sdl/TextCache.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,12 +34,15 @@ std::string keyOf(const TextLook& look) {
   key += look.rich ? 'r' : 'p';
   key += t.bold ? 'b' : 'n';
   key += static_cast<char>('0' + static_cast<int>(t.hAlign));
-  for (int v : {look.pixelSize, look.wrapWidth, int(c.r), int(c.g), int(c.b), int(c.a)}) {
-    key += std::to_string(v);
+  // Asked for each label of every frame drawn: numbers written in place, no strings made.
+  char digits[16];
+  auto add = [&](long v) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    key.append(digits, end);
     key += ',';
-  }
-  key += std::to_string(std::lround(look.lineSkip * 64));
-  key += ',';
+  };
+  for (int v : {look.pixelSize, look.wrapWidth, int(c.r), int(c.g), int(c.b), int(c.a)}) add(v);
+  add(std::lround(look.lineSkip * 64));
   key += t.text;
   return key;
 }

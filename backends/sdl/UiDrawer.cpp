@@ -87,7 +87,7 @@ void UiDrawer::Collect(World& world, double now) {
     if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
     if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;
     if (!image && !label && !window) return;
-    UiItem item{box, image, label, -o->Rotation(), {}, {}};
+    UiItem item{box, image, label, -o->Rotation(), false, {}, {}};
     Rect bounds{};
     if (window) {
       if (windows == windows_.size()) windows_.push_back(std::make_unique<WorldDrawer>(brush_, pictures_));
@@ -120,7 +120,8 @@ void UiDrawer::PlaceText(UiItem& item, double now) {
   const float scale = brush_.Scale();
   TextLook look;
   look.label = &label;
-  look.rich = dynamic_cast<const RichText*>(&label) != nullptr;
+  item.rich = dynamic_cast<const RichText*>(&label) != nullptr;
+  look.rich = item.rich;
   look.pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
   look.wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::floor(box.w * scale))) : 0;
   look.lineSkip = label.lineHeight > 0 ? label.lineHeight * scale : 0;
@@ -164,7 +165,7 @@ uint64_t UiDrawer::LookOf(const UiItem& item) const {
     sig.Add(t->wrap);
     sig.Add(t->bold);
     sig.Add(t->lineHeight);
-    sig.Add(dynamic_cast<const RichText*>(t) != nullptr);
+    sig.Add(item.rich);
     sig.Add(item.textBox);
   }
   return sig.Value();

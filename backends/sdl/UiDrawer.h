@@ -26,9 +26,10 @@ struct UiItem {
   const Image* image = nullptr;     ///< null: nothing to draw behind the label
   const TextBase* label = nullptr;  ///< null: no label
   float angleClockwise = 0;
-  TextImage text;   ///< the label's picture
-  Rect textBox;     ///< where it goes (logical pixels, before turning)
-  int window = -1;  ///< a world window: the index of what it shows
+  bool rich = false;  ///< the label reads colour and weight marks
+  TextImage text;     ///< the label's picture
+  Rect textBox;       ///< where it goes (logical pixels, before turning)
+  int window = -1;    ///< a world window: the index of what it shows
 };
 
 class UiDrawer {

@@ -33,6 +33,7 @@ void SceneObject::SetShown(bool shown) {
   if (shown_ == shown) return;
   const bool was = ShownInHierarchy();
   shown_ = shown;
+  if (parent_) parent_->ChildrenChanged();
   if (world_ && was != ShownInHierarchy()) NotifyShown(!was);
 }
 
@@ -40,6 +41,7 @@ void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = ShownInHierarchy();
   active_ = active;
+  if (parent_) parent_->ChildrenChanged();
   TreeChanged();
   if (world_ && was != ShownInHierarchy()) NotifyShown(!was);
 }
@@ -77,6 +79,7 @@ SceneObject& SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
   c.parent_ = this;
   children_.push_back(std::move(child));
   CountListeners(c.listens_);
+  ChildrenChanged();
   if (world_ && !c.world_) c.EnterWorld(world_);
   // A new subtree of boxes and labels changes nothing the frame loop visits (a floating
   // label made each second must not cost a rebuild of the update list).
@@ -100,6 +103,7 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
     self = std::move(*it);
     sib.erase(it);
   }
+  parent_->ChildrenChanged();
   TreeChanged();
   parent_->CountListeners(-listens_);
   parent_ = nullptr;
@@ -122,7 +126,9 @@ void SceneObject::MoveToIndex(size_t index) {
   sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-  TreeChanged();
+  parent_->ChildrenChanged();
+  // The same components, in another order: only this parent's span of the lists changes.
+  if (world_) world_->SiblingsMoved(*parent_);
 }
 
 void SceneObject::TreeChanged() const {
@@ -188,6 +194,7 @@ void SceneObject::Attach(std::shared_ptr<Component> c) {
   Index(ref);
   components_.push_back(std::move(c));
   CountListeners(static_cast<int64_t>(ref.rt_.listeners.size()));
+  if (parent_) parent_->ChildrenChanged();
   if (world_) {
     world_->Created(ref);
     if (ref.NeedsFrames() || !ref.rt_.routines.empty()) world_->TreeChanged();

@@ -49,6 +49,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
+  /// Moves whenever a child comes, goes or changes place, a child's shown or active flag
+  /// changes, or a child gains a component: who keeps what it found among the children
+  /// (the layout of a long list) looks again only when it moved.
+  uint64_t ChildrenVersion() const { return childrenVersion_; }
   /// Child by index in sibling order; null when out of range.
   SceneObject* Child(size_t index) const;
   /// A new child, last in sibling order. Entering the world sends OnCreate to components
@@ -159,6 +163,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // The objects of the subtree, in tree order, leaving out subtrees where nothing listens.
   void CollectListening(std::vector<SceneObject*>& out);
   void TreeChanged() const;
+  void ChildrenChanged() { ++childrenVersion_; }
 
   std::string name_;
   std::string tag_;
@@ -171,6 +176,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   int64_t listens_ = 0;
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
+  uint64_t childrenVersion_ = 0;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Component* builtIn_[static_cast<size_t>(BuiltIn::Count)] = {};

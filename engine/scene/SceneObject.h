@@ -49,6 +49,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
+  /// Moves whenever a child comes, goes or changes place, a child's shown or active flag
+  /// changes, or a child gains a component: who keeps what it found among the children
+  /// (the layout of a long list) looks again only when it moved.
+  uint64_t ChildrenVersion() const { return childrenVersion_; }
   /// Child by index in sibling order; null when out of range.
   SceneObject* Child(size_t index) const;
   /// A new child, last in sibling order. Entering the world sends OnCreate to components
@@ -141,6 +145,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
  private:
   friend class World;
+  friend class Component;
   explicit SceneObject(std::string name) : name_(std::move(name)) {}
   void Attach(std::shared_ptr<Component> c);
   void EnterWorld(World* world);
@@ -153,7 +158,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool HasFrameWork() const;
   // True when a live component of this object listens for message.
   bool Answers(std::string_view message) const;
+  // Adds n to the listeners counted on this object and every object above it.
+  void CountListeners(int64_t n);
+  // The objects of the subtree, in tree order, leaving out subtrees where nothing listens.
+  void CollectListening(std::vector<SceneObject*>& out);
   void TreeChanged() const;
+  void ChildrenChanged() { ++childrenVersion_; }
 
   std::string name_;
   std::string tag_;
@@ -161,8 +171,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool active_ = true;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
+  // Message listeners registered on the components of this object and its descendants (a
+  // broadcast passes by a subtree without any). Removed components stay counted.
+  int64_t listens_ = 0;
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
+  uint64_t childrenVersion_ = 0;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Component* builtIn_[static_cast<size_t>(BuiltIn::Count)] = {};

@@ -96,8 +96,51 @@ void World::Snapshot(bool activeOnly) {
     }
 }
 
+void World::SiblingsMoved(SceneObject& parent) { reordered_.push_back(parent.weak_from_this()); }
+
+void World::Renumber() {
+  // Within a subtree that only changed its order, the components the lists can hold keep
+  // the numbers they had as a set (the subtree's span): handed out again in the new tree
+  // order, they stay in place against everything outside it.
+  std::vector<SceneObject*> objects;
+  std::vector<Component*> moved;
+  std::vector<uint32_t> numbers;
+  for (auto& weak : reordered_) {
+    auto parent = weak.lock();
+    if (!parent || parent->destroyed_ || parent->world_ != this || !parent->ActiveInHierarchy()) continue;
+    objects.clear();
+    moved.clear();
+    numbers.clear();
+    parent->CollectActive(objects);
+    for (SceneObject* o : objects)
+      for (auto& c : o->components_) {
+        if (!c->rt_.created || c->rt_.destroyed) continue;
+        // Those made since the numbering without frame work have no number, and need none.
+        if (!c->NeedsFrames() && c->rt_.routines.empty() && !c->rt_.listed && !c->rt_.parked) continue;
+        moved.push_back(c.get());
+        numbers.push_back(c->rt_.order);
+      }
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < moved.size(); ++i) moved[i]->rt_.order = numbers[i];
+  }
+  reordered_.clear();
+  // New lists: a pass still running over an old one keeps it alive.
+  auto byOrder = [](const auto& a, const auto& b) { return a->rt_.order < b->rt_.order; };
+  auto list = std::make_shared<FrameList>(*updateList_);
+  std::stable_sort(list->begin(), list->end(), byOrder);
+  auto fixed = std::make_shared<FrameList>(*fixedList_);
+  std::stable_sort(fixed->begin(), fixed->end(), byOrder);
+  updateList_ = std::move(list);
+  fixedList_ = std::move(fixed);
+}
+
 std::shared_ptr<const World::FrameList> World::UpdateList() {
-  if (updateList_ && listVersion_ == treeVersion_ && !hooksLearned_) return updateList_;
+  if (updateList_ && listVersion_ == treeVersion_ && !hooksLearned_) {
+    if (!reordered_.empty()) Renumber();
+    return updateList_;
+  }
+  // A rebuild numbers everything anew.
+  reordered_.clear();
   if (updateList_)
     for (auto& c : *updateList_) c->rt_.listed = false;
   // New lists each time: a pass still running over an old one keeps it alive.
@@ -221,8 +264,8 @@ World::FrameList World::TakeDue(double now) {
     std::pop_heap(timers_.begin(), timers_.end(), Later);
     Timer t = std::move(timers_.back());
     timers_.pop_back();
-    if (!Counts(t)) continue;
     auto c = t.component.lock();
+    if (!c || !c->rt_.parked || c->rt_.destroyed || c->rt_.timerGen != t.gen) continue;  // Counts(t)
     c->rt_.parked = false;
     // One whose object went inactive meanwhile waits for the rebuild that its activation brings.
     if (c->owner_->ActiveInHierarchy()) woken.push_back(std::move(c));

@@ -146,6 +146,9 @@ class World {
   /// routine on a component the loop did not visit): the kept update list is rebuilt
   /// before the next pass that uses it.
   void TreeChanged() { ++treeVersion_; }
+  /// The children of parent changed places among themselves, and nothing else: the kept
+  /// lists are put back in tree order from a walk of that subtree only.
+  void SiblingsMoved(SceneObject& parent);
 
  private:
   friend class SceneObject;
@@ -153,6 +156,8 @@ class World {
   void Created(Component& c);
   void RunStarts();
   void Snapshot(bool activeOnly);
+  /// Renumbers the subtrees whose children moved and sorts the kept lists again.
+  void Renumber();
   using FrameList = std::vector<std::shared_ptr<Component>>;
   /// Started-or-not components of active objects that have frame behaviour or routines,
   /// in tree order; kept across frames until the tree changes. Components found to have
@@ -210,7 +215,8 @@ class World {
   uint64_t listVersion_ = 0;
   std::shared_ptr<FrameList> updateList_;
   std::shared_ptr<FrameList> fixedList_;
-  bool hooksLearned_ = false;  // a component was found to lack a hook: the lists shrink
+  std::vector<std::weak_ptr<SceneObject>> reordered_;  // parents whose children moved since the last numbering
+  bool hooksLearned_ = false;                          // a component was found to lack a hook: the lists shrink
   std::vector<Timer> timers_;
   std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> snapshot_;

@@ -36,30 +36,68 @@ void layoutTree(const Pass& pass, SceneObject& o, Rect box, Rect clip);
 // Hidden and inactive subtrees cost nothing here.
 bool visible(const SceneObject& o) { return o.Shown() && o.Active(); }
 
+bool sameShape(const ListRows::Row& row, const UiRect& r) {
+  return row.shape[0] == r.anchorMin && row.shape[1] == r.anchorMax && row.shape[2] == r.offsetMin &&
+         row.shape[3] == r.offsetMax;
+}
+
+void readShape(ListRows::Row& row, const UiRect& r) {
+  row.shape[0] = r.anchorMin;
+  row.shape[1] = r.anchorMax;
+  row.shape[2] = r.offsetMin;
+  row.shape[3] = r.offsetMax;
+}
+
+// Brings the list's rows up to date: the children are walked only when they changed
+// (SceneObject::ChildrenVersion); otherwise each row's box is read once, for its shape.
+void refreshRows(SceneObject& o, VerticalList& list) {
+  ListRows& rows = list.layoutRows;
+  bool moved = !rows.valid || rows.childrenVersion != o.ChildrenVersion();
+  if (moved) {
+    rows.rows.clear();
+    rows.rows.reserve(o.ChildCount());
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+      SceneObject* c = o.Child(i);
+      if (!visible(*c)) continue;
+      ListRows::Row row;
+      row.object = c;
+      row.box = c->GetComponent<UiRect>();
+      if (row.box) readShape(row, *row.box);
+      rows.rows.push_back(row);
+    }
+    rows.childrenVersion = o.ChildrenVersion();
+    rows.valid = true;
+  } else {
+    for (ListRows::Row& row : rows.rows)
+      if (row.box && !sameShape(row, *row.box)) {
+        readShape(row, *row.box);
+        moved = true;
+      }
+  }
+  if (!moved && rows.spacing == list.spacing && rows.paddingTop == list.paddingTop) return;
+  // A height changed somewhere: the content's length is summed again.
+  float end = list.paddingTop;
+  int placed = 0;
+  for (ListRows::Row& row : rows.rows) {
+    if (!row.box) continue;
+    row.height = std::max(0.0f, row.shape[3].y - row.shape[2].y);  // UiRect::DesignHeight
+    end += (placed++ ? list.spacing : 0.0f) + row.height;
+  }
+  rows.end = end;
+  rows.spacing = list.spacing;
+  rows.paddingTop = list.paddingTop;
+}
+
 void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   auto* list = o.GetComponent<VerticalList>();
   if (!list) {
     for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
     return;
   }
+  refreshRows(o, *list);
+  ListRows& rows = list->layoutRows;
   const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};
-  // The shown children, looked at once: a long list's rows are not walked twice.
-  struct Shown {
-    SceneObject* object;
-    UiRect* row;  // null: not a row, laid out in the list's box
-  };
-  std::vector<Shown> shown;
-  shown.reserve(o.ChildCount());
-  float content = list->paddingTop;
-  int rows = 0;
-  for (size_t i = 0; i < o.ChildCount(); ++i) {
-    SceneObject* c = o.Child(i);
-    if (!visible(*c)) continue;
-    auto* r = c->GetComponent<UiRect>();
-    if (r) content += (rows++ ? list->spacing : 0.0f) + std::max(0.0f, r->DesignHeight());
-    shown.push_back({c, r});
-  }
-  content += list->paddingBottom;
+  const float content = rows.end + list->paddingBottom;
   list->contentHeight = content;
   list->maxScroll = std::max(0.0f, content - box.h);
   list->scroll = std::clamp(list->scroll, 0.0f, list->maxScroll);
@@ -69,22 +107,29 @@ void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   const float margin = box.h / 2;
   const float seenTop = rowsClip.y - margin, seenBottom = rowsClip.y + rowsClip.h + margin;
   float y = box.y + list->paddingTop - list->scroll;
-  rows = 0;
-  for (const Shown& each : shown) {
-    SceneObject* c = each.object;
-    UiRect* r = each.row;
-    if (!r) {
-      layoutTree(pass, *c, box, rowsClip);
+  int placedRows = 0;
+  for (ListRows::Row& row : rows.rows) {
+    if (!row.box) {
+      layoutTree(pass, *row.object, box, rowsClip);
       continue;
     }
-    if (rows++) y += list->spacing;
-    const float h = std::max(0.0f, r->DesignHeight());
-    const float x0 = inner.x + inner.w * r->anchorMin.x + r->offsetMin.x;
-    const float x1 = inner.x + inner.w * r->anchorMax.x + r->offsetMax.x;
-    r->rect = {x0, y, std::max(0.0f, x1 - x0), h};
-    r->clip = rowsClip;
-    r->culled = !pass.wholeLists && (IsEmptyRect(rowsClip) || y + h < seenTop || y > seenBottom);
-    if (!r->culled) layoutChildren(pass, *c, r->rect, rowsClip);
+    if (placedRows++) y += list->spacing;
+    const float h = row.height;
+    const float x0 = inner.x + inner.w * row.shape[0].x + row.shape[2].x;
+    const float x1 = inner.x + inner.w * row.shape[1].x + row.shape[3].x;
+    const Rect placed{x0, y, std::max(0.0f, x1 - x0), h};
+    const bool culled = !pass.wholeLists && (IsEmptyRect(rowsClip) || y + h < seenTop || y > seenBottom);
+    // A row that stays where it was is not touched (what is far out of view costs only this).
+    if (!row.written || !(row.placed == placed) || row.culled != culled || !(row.clip == rowsClip)) {
+      row.box->rect = placed;
+      row.box->clip = rowsClip;
+      row.box->culled = culled;
+      row.placed = placed;
+      row.clip = rowsClip;
+      row.culled = culled;
+      row.written = true;
+    }
+    if (!culled) layoutChildren(pass, *row.object, placed, rowsClip);
     y += h;
   }
 }
@@ -126,9 +171,11 @@ void ForEachPlaced(World& world, const std::function<void(SceneObject&)>& f) {
 }
 
 bool InView(const SceneObject& o) {
-  if (!o.ShownInHierarchy()) return false;
-  for (const SceneObject* p = &o; p; p = p->Parent())
+  // One walk up: hidden or inactive on the way, or inside a culled row.
+  for (const SceneObject* p = &o; p; p = p->Parent()) {
+    if (!p->Shown() || !p->Active()) return false;
     if (const auto* r = p->GetComponent<UiRect>(); r && r->culled) return false;
+  }
   // A row near its list's view is placed, but scrolled out of what the list shows. (A box
   // never placed has no clip: nothing is known against it.)
   const auto* own = o.GetComponent<UiRect>();

@@ -1,9 +1,45 @@
 #pragma once
 // Vertical lists: lay out their shown children top to bottom, in sibling order, and scroll.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class SceneObject;
+class UiRect;
+
+/// What the layout pass found among a list's children on its last pass: the shown ones,
+/// the shape of each row's box and where it put it. The next pass reads each row's box
+/// once, against this, instead of walking the rows' objects, and writes only the boxes
+/// that move. Kept by the list; a copy of the list starts without it.
+struct ListRows {
+  struct Row {
+    SceneObject* object = nullptr;
+    UiRect* box = nullptr;  ///< null: not a row (laid out over the whole list)
+    Vec2 shape[4];          ///< the box's anchors and offsets when last read
+    float height = 0;
+    Rect placed;  ///< what the pass last wrote into the box
+    Rect clip;
+    bool culled = false;
+    bool written = false;
+  };
+  std::vector<Row> rows;
+  uint64_t childrenVersion = 0;
+  bool valid = false;
+  float spacing = 0, paddingTop = 0;
+  float end = 0;  ///< the bottom of the last row, from the top of the content
+
+  ListRows() = default;
+  ListRows(const ListRows&) {}
+  ListRows& operator=(const ListRows&) {
+    rows.clear();
+    valid = false;
+    return *this;
+  }
+};
 
 /// A list box. Each shown child with a UiRect is placed below the previous one, with
 /// its own design height (DesignHeight) and the list's width less the padding; hidden
@@ -36,6 +72,7 @@ class VerticalList : public Cloneable<VerticalList> {
 
   float contentHeight = 0;  ///< written by the layout pass
   float maxScroll = 0;      ///< written by the layout pass
+  ListRows layoutRows;      ///< kept by the layout pass
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -105,10 +107,12 @@ void ManageActionBoxes::InstantiateActionBoxes(int32_t x) {
 
 bool ManageActionBoxes::InstantiateDeposit(engine::SceneObject& box) {
   auto& records = actionStats.actionsDisponiveis;
+  // The codes placed, looked up by hash: building a list of many deposits does not search
+  // the placed ones again for every record.
+  const std::unordered_set<std::string_view> placed(instantiatedActions.begin(), instantiatedActions.end());
   for (size_t i = 0; i < records.size(); ++i) {
     const IndividualActionStats& r = records[i];
-    const bool shown = r.instanciado && std::find(instantiatedActions.begin(), instantiatedActions.end(),
-                                                  r.uniqueCode) != instantiatedActions.end();
+    const bool shown = r.instanciado && placed.contains(r.uniqueCode);
     // A deposit of an ore this build does not know stays stored but is not placed.
     if (shown || !ActionStats::KnownOre(r)) continue;
     InstantiateMCP(box, i);
@@ -131,7 +135,7 @@ void ManageActionBoxes::InstantiateMCP(engine::SceneObject& box, size_t index) {
     // The player's auto-sell choice survives a restart; a deposit never placed sells.
     w->autoSell = r.instanciado ? r.autosell : true;
     w->mainParentScript = this;
-    std::erase_if(workers_, [](const engine::Ref<ManageActions>& old) { return !old.Get(); });
+    // Those gone are dropped by OnUpdate (a worker's end moves the version).
     workers_.emplace_back(w);
     WorkerChanged();
   }
@@ -299,8 +303,9 @@ void ManageActionBoxes::OnUpdate() {
   }
   PlayerStats* stats = PlayerStats::stats.Get();
   if (stats && stats->upouDeLvl) {
-    for (ManageActions* w : Object().GetComponentsInTree<ManageActions>())
-      if (w->IsStarted()) w->RecalcularEReescrever();
+    // The workers held, not a search of the whole list (their rates do not depend on order).
+    for (const auto& ref : workers_)
+      if (ManageActions* w = ref.Get(); w && w->IsStarted()) w->RecalcularEReescrever();
     stats->SetUpouLvl();
   }
   ForgetADeletedGame();

@@ -188,6 +188,67 @@ TEST(Layout, TheWholeLayoutPlacesEveryRow) {
   EXPECT_EQ(f.Placed().size(), 1u + 1u + 100u * 2u);  // root, list, rows and labels
 }
 
+// The pass keeps what it found among a list's rows between passes: every change of a row
+// made since (through the tree or straight on its box) shows in the next pass just as a
+// list laid out for the first time places it.
+TEST(Layout, AListLaidOutAgainFollowsEveryChangeOfItsRows) {
+  struct Case {
+    const char* what;
+    std::function<void(LongList&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](LongList&) {}},
+      {"a row's height set on its box", [](LongList& f) { f.Box("Row3").offsetMax.y += 25; }},
+      {"a row's width set on its box", [](LongList& f) { f.Box("Row60").offsetMin.x = 15; }},
+      {"a row hidden", [](LongList& f) { f.world.Find("Row2")->SetShown(false); }},
+      {"a row deactivated", [](LongList& f) { f.world.Find("Row30")->SetActive(false); }},
+      {"a row added",
+       [](LongList& f) { f.world.Find("List")->CreateChild("New").AddComponent<UiRect>().SetRow(0, 70); }},
+      {"a row given its box late",
+       [](LongList& f) {
+         auto& late = f.world.Find("List")->CreateChild("Late");
+         engine::ComputeLayout(f.world, kScreen);
+         late.AddComponent<UiRect>().SetRow(0, 90);
+       }},
+      {"a row removed",
+       [](LongList& f) {
+         f.world.Destroy(*f.world.Find("Row1"));
+         f.world.Step(1.0 / 60);
+       }},
+      {"a row moved to the top", [](LongList& f) { f.world.Find("Row50")->MoveToFirst(); }},
+      {"spacing and padding changed",
+       [](LongList& f) {
+         f.list->spacing = 3;
+         f.list->paddingTop = 12;
+         f.list->paddingBottom = 40;
+       }},
+      {"scrolled far down", [](LongList& f) { f.list->scroll = 3000; }},
+      {"the list's box moved", [](LongList& f) { f.Box("List").offsetMin.y += 50; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LongList f;
+    f.list->scroll = 1000;
+    engine::ComputeLayout(f.world, kScreen);
+    c.change(f);
+    engine::ComputeLayout(f.world, kScreen);
+    // A copy of the list starts with nothing kept: laid out in the same place, it is the truth.
+    engine::SceneObject& list = *f.world.Find("List");
+    engine::SceneObject& fresh = f.world.Instantiate(list, list.Parent());
+    engine::ComputeLayout(f.world, kScreen);
+    ASSERT_EQ(list.ChildCount(), fresh.ChildCount());
+    EXPECT_FLOAT_EQ(f.list->ContentHeight(), fresh.GetComponent<engine::VerticalList>()->ContentHeight());
+    for (size_t i = 0; i < list.ChildCount(); ++i) {
+      const UiRect* got = list.Child(i)->GetComponent<UiRect>();
+      const UiRect* want = fresh.Child(i)->GetComponent<UiRect>();
+      if (!got || !list.Child(i)->Shown() || !list.Child(i)->Active()) continue;
+      EXPECT_EQ(got->rect, want->rect) << list.Child(i)->Name();
+      EXPECT_EQ(got->clip, want->clip) << list.Child(i)->Name();
+      EXPECT_EQ(got->culled, want->culled) << list.Child(i)->Name();
+    }
+  }
+}
+
 // Screen > Button (with a label and an icon) and, drawn later, a Panel over part of it.
 struct PressFixture {
   engine::World world;

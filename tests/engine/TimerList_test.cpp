@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,17 @@ struct Scene {
 };
 
 using Lines = std::vector<std::string>;
+
+// Runs its action in its first update.
+class Mover : public engine::Cloneable<Mover> {
+ public:
+  explicit Mover(std::function<void()> act) : action(std::move(act)) {}
+  std::function<void()> action;
+  void OnUpdate() override {
+    if (action) action();
+    action = nullptr;
+  }
+};
 
 TEST(TimerList, WakesEachInDueOrderAndTreeOrderWithinAFrame) {
   Scene s;
@@ -190,6 +202,78 @@ TEST(TimerList, LabelsComingAndGoingLeaveTheSleepersAsleep) {
   }
   EXPECT_EQ(t.updates, 2) << "at its first frame and at 1 s";
   EXPECT_TRUE(t.WaitsForDue());
+}
+
+// Moving objects among their siblings puts only that part of the lists in order again: a
+// large tree of rows, each with a label, a component awake every frame and a sleeper due
+// every half second. After each move every frame runs each awake one once, and the
+// sleepers when due, in the tree's new order.
+TEST(UpdateList, ObjectsMovedAmongTheirSiblingsRunOnceEachInTheNewTreeOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, std::vector<engine::SceneObject*>& rows)> move;
+  };
+  const Case cases[] = {
+      {"a row moved to the top", [](Scene&, auto& rows) { rows[30]->MoveToFirst(); }},
+      {"a sleeper moved before its neighbours", [](Scene&, auto& rows) { rows[10]->FindChild("s10")->MoveToFirst(); }},
+      {"rows moved at both levels in one frame",
+       [](Scene&, auto& rows) {
+         rows[0]->MoveToLast();
+         rows[5]->MoveToIndex(40);
+         rows[7]->FindChild("a7")->MoveToLast();
+       }},
+      {"a row moved during the pass, by a component before it",
+       [](Scene& s, auto& rows) {
+         engine::SceneObject* row = rows[20];
+         s.world.Find("root")->Child(0)->AddComponent<Mover>([row] { row->MoveToFirst(); });
+       }},
+      {"a moved row removed in the same frame",
+       [](Scene& s, auto& rows) {
+         rows[3]->MoveToFirst();
+         s.world.Destroy(*rows[3]);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    engine::SceneObject& root = s.world.CreateObject("root");
+    std::vector<engine::SceneObject*> rows;
+    for (int i = 0; i < 60; ++i) {
+      const std::string n = std::to_string(i);
+      engine::SceneObject& row = root.CreateChild("row" + n);
+      row.CreateChild("label").AddComponent<engine::Text>().text = n;
+      row.CreateChild("a" + n).AddComponent<Awake>(s.journal, "a" + n);
+      row.CreateChild("s" + n).AddComponent<Sleeper>(s.journal, "s" + n, 0.5, 0.5);
+      rows.push_back(&row);
+    }
+    s.world.Step(kDt);  // every one's first update; the sleepers then wait
+    c.move(s, rows);
+    // What the frame should run: the awake ones (and the sleepers when due) in tree order.
+    auto inTreeOrder = [&](bool sleepers, bool sorted = false) {
+      Lines want;
+      for (engine::SceneObject* o : root.Descendants())
+        if ((sorted || !o->PendingDestroy()) && !o->IsDestroyed() &&
+            (o->GetComponent<Awake>() || (sleepers && o->GetComponent<Sleeper>())))
+          want.push_back(o->Name());
+      if (sorted) std::sort(want.begin(), want.end());
+      return want;
+    };
+    s.journal->clear();
+    const Lines all = inTreeOrder(false, true);
+    s.world.Step(kDt);  // the frame of the move (a removal happens at its end)
+    Lines ran = *s.journal;
+    std::sort(ran.begin(), ran.end());
+    EXPECT_EQ(ran, all) << "each once in the frame of the move";
+    int wakes = 0;
+    while (s.world.GetClocks().FrameTimeExact() < 1.2) {
+      s.journal->clear();
+      s.world.Step(kDt);
+      const bool due = std::find(s.journal->begin(), s.journal->end(), "s1") != s.journal->end();
+      wakes += due;
+      ASSERT_EQ(*s.journal, inTreeOrder(due)) << "at " << s.world.GetClocks().FrameTimeExact();
+    }
+    EXPECT_EQ(wakes, 2) << "the sleepers woke at 0.5 and 1 s";
+  }
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ class LineBuilder {
   }
 
   void Word(const Token& w) {
+    if (wrap_ <= 0) {  // nothing to fit: the line is measured once it is whole
+      for (const Piece& p : pendingSpaces_) Append(p);
+      pendingSpaces_.clear();
+      for (const Piece& p : w.pieces) Append(p);
+      return;
+    }
     const int width = widthOf(w.pieces);
     const int spaces = widthOf(pendingSpaces_);
     TextLine& line = lines_.back();
@@ -125,11 +131,13 @@ class LineBuilder {
     if (wrap_ <= 0)
       for (const Piece& p : pendingSpaces_) Append(p);
     pendingSpaces_.clear();
+    Settle();
     lines_.emplace_back();
   }
   std::vector<TextLine> Finish() {
     if (wrap_ <= 0)
       for (const Piece& p : pendingSpaces_) Append(p);
+    Settle();
     return std::move(lines_);
   }
 
@@ -140,8 +148,27 @@ class LineBuilder {
     return w;
   }
   void NewLine() { lines_.emplace_back(); }
+  // Without wrapping, the last line's segments are measured once, when the line is whole
+  // (a list of thousands of lines would otherwise measure each segment word by word).
+  void Settle() {
+    if (wrap_ > 0) return;
+    TextLine& line = lines_.back();
+    line.width = 0;
+    for (LineSegment& s : line.segments) {
+      s.x = line.width;
+      s.width = measure_(s.text, runs_[s.run].bold);
+      line.width += s.width;
+    }
+  }
   void Append(const Piece& p) {
     TextLine& line = lines_.back();
+    if (wrap_ <= 0) {
+      if (!line.segments.empty() && line.segments.back().run == p.run)
+        line.segments.back().text += p.text;
+      else
+        line.segments.push_back({p.run, std::string(p.text), 0, 0});
+      return;
+    }
     if (!line.segments.empty() && line.segments.back().run == p.run) {
       LineSegment& s = line.segments.back();
       s.text += p.text;

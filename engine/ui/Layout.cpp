@@ -89,12 +89,18 @@ bool refreshRows(SceneObject& o, VerticalList& list) {
   return true;
 }
 
+void layoutList(const Pass& pass, SceneObject& o, VerticalList* list, Rect box, Rect clip);
+
 void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
-  auto* list = o.GetComponent<VerticalList>();
-  if (!list) {
-    for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
+  if (auto* list = o.GetComponent<VerticalList>()) {
+    layoutList(pass, o, list, box, clip);
     return;
   }
+  for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
+}
+
+// Kept out of layoutChildren, which every object passes through: its frame stays small.
+[[gnu::noinline]] void layoutList(const Pass& pass, SceneObject& o, VerticalList* list, Rect box, Rect clip) {
   const bool moved = refreshRows(o, *list);
   ListRows& rows = list->layoutRows;
   const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};

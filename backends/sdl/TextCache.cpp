@@ -26,11 +26,15 @@ std::filesystem::path boldSibling(const std::filesystem::path& regular) {
   return isFile(b) ? b : std::filesystem::path{};
 }
 
-std::string keyOf(const TextLook& look) {
+// A long text is cut into bands of about this many rows; one no taller stays whole.
+constexpr int kBandPixels = 1024;
+constexpr int kWholePixels = 2048;
+
+// Everything of a label's look but its text, which follows it in the cache's keys.
+void writePrefix(const TextLook& look, std::string& key) {
   const TextBase& t = *look.label;
   const SDL_Color c = ToSdl(t.color.r, t.color.g, t.color.b, t.color.a);
-  std::string key;
-  key.reserve(t.text.size() + 32);
+  key.clear();
   key += look.rich ? 'r' : 'p';
   key += t.bold ? 'b' : 'n';
   key += static_cast<char>('0' + static_cast<int>(t.hAlign));
@@ -43,8 +47,11 @@ std::string keyOf(const TextLook& look) {
   };
   for (int v : {look.pixelSize, look.wrapWidth, int(c.r), int(c.g), int(c.b), int(c.a)}) add(v);
   add(std::lround(look.lineSkip * 64));
-  key += t.text;
-  return key;
+}
+
+bool isKeyOf(const std::string& key, const std::string& prefix, const std::string& text) {
+  return key.size() == prefix.size() + text.size() && key.compare(0, prefix.size(), prefix) == 0 &&
+         key.compare(prefix.size(), text.size(), text) == 0;
 }
 
 }  // namespace
@@ -92,54 +99,106 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 }
 
 TextImage TextCache::Get(const TextLook& look, double now) {
-  if (look.label->text.empty() || look.pixelSize <= 0) return {};
-  std::string key = keyOf(look);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    if (entries_.size() >= kMaxEntries) Evict(now + kKeepSeconds);  // a burst of changing labels
-    it = entries_.emplace(std::move(key), Render(look)).first;
+  const std::string& text = look.label->text;
+  if (text.empty() || look.pixelSize <= 0) return {};
+  writePrefix(look, prefix_);
+  Entry* e = nullptr;
+  if (auto s = seen_.find(look.label); s != seen_.end() && isKeyOf(*s->second->key, prefix_, text)) e = s->second;
+  if (!e) {
+    std::string key = prefix_ + text;
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+      if (entries_.size() >= kMaxEntries) Evict(now + kKeepSeconds);  // a burst of changing labels
+      it = entries_.emplace(std::move(key), Layout(look)).first;
+      it->second.key = &it->first;
+    }
+    e = &it->second;
+    if (seen_.size() >= 2 * kMaxEntries) seen_.clear();  // labels long gone
+    seen_[look.label] = e;
   }
-  it->second.lastUsed = now;
-  return {it->second.texture.get(), it->second.width, it->second.height};
+  e->lastUsed = now;
+  if (e->lines.empty()) return {};  // no font
+  return {e, e->width, e->height, e->id};
+}
+
+const std::vector<TextBand>& TextCache::Bands(const TextImage& image, int top, int bottom) {
+  bands_.clear();
+  if (!image.entry) return bands_;
+  Entry& e = *static_cast<Entry*>(image.entry);
+  auto b = std::partition_point(e.bands.begin(), e.bands.end(), [&](const Band& x) { return x.y + x.height <= top; });
+  for (; b != e.bands.end() && b->y < bottom; ++b) {
+    if (!b->made) Draw(e, *b);
+    if (b->texture) bands_.push_back({b->texture.get(), b->y, b->height});
+  }
+  return bands_;
 }
 
 void TextCache::Evict(double now) {
   if (now - lastEviction_ < 1 && entries_.size() < kMaxEntries) return;
   lastEviction_ = now;
-  std::erase_if(entries_, [&](const auto& e) { return now - e.second.lastUsed > kKeepSeconds; });
+  if (std::erase_if(entries_, [&](const auto& e) { return now - e.second.lastUsed > kKeepSeconds; }) > 0) seen_.clear();
 }
 
-TextCache::Entry TextCache::Render(const TextLook& look) {
-  ++renders_;
+TextCache::Entry TextCache::Layout(const TextLook& look) {
+  Entry e;
+  e.id = nextId_++;
   const TextBase& label = *look.label;
   TTF_Font* regular = Font(look.pixelSize, false);
-  if (!regular) return {};
-  const std::vector<TextRun> runs = look.rich ? ParseRichText(label.text, label.color, label.bold)
-                                              : std::vector<TextRun>{{label.text, label.color, label.bold}};
+  if (!regular) return e;
+  e.runs = look.rich ? ParseRichText(label.text, label.color, label.bold)
+                     : std::vector<TextRun>{{label.text, label.color, label.bold}};
   const MeasureText measure = [&](std::string_view text, bool bold) {
     TTF_Font* f = Font(look.pixelSize, bold);
     int w = 0, h = 0;
     if (f && !text.empty()) TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
     return w;
   };
-  const std::vector<TextLine> lines = BreakLines(runs, look.wrapWidth, measure);
+  e.lines = BreakLines(e.runs, look.wrapWidth, measure);
   // A set line spacing places line k at k times it, rounded, so that long texts do not drift.
-  const double skip = look.lineSkip > 0 ? static_cast<double>(look.lineSkip) : TTF_FontLineSkip(regular);
-  int width = 1;
-  for (const TextLine& l : lines) width = std::max(width, l.width);
-  const int height = std::max(1, static_cast<int>(std::ceil(skip * static_cast<double>(lines.size()))));
-  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!canvas) return {};
+  e.skip = look.lineSkip > 0 ? static_cast<double>(look.lineSkip) : TTF_FontLineSkip(regular);
+  e.pixelSize = look.pixelSize;
+  e.align = label.hAlign;
+  e.width = 1;
+  for (const TextLine& l : e.lines) e.width = std::max(e.width, l.width);
+  const size_t n = e.lines.size();
+  e.height = std::max(1, static_cast<int>(std::ceil(e.skip * static_cast<double>(n))));
+  const auto rowOf = [&](size_t k) { return static_cast<int>(std::lround(e.skip * static_cast<double>(k))); };
+  if (e.height <= kWholePixels) {
+    e.bands.push_back({nullptr, 0, n, 0, e.height, false});
+    return e;
+  }
+  const size_t perBand = std::max<size_t>(1, static_cast<size_t>(kBandPixels / std::max(1.0, e.skip)));
+  for (size_t first = 0; first < n; first += perBand) {
+    const size_t last = std::min(n, first + perBand);
+    const int y = rowOf(first), end = last == n ? e.height : rowOf(last);
+    e.bands.push_back({nullptr, first, last, y, end - y, false});
+  }
+  return e;
+}
+
+void TextCache::Draw(Entry& e, Band& band) {
+  ++renders_;
+  band.made = true;
+  TTF_Font* regular = Font(e.pixelSize, false);
+  if (!regular || band.height <= 0) return;
+  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, e.width, band.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!canvas) return;
   SDL_FillRect(canvas.get(), nullptr, 0);
-  size_t k = 0;
-  for (const TextLine& line : lines) {
-    const int y = static_cast<int>(std::lround(skip * static_cast<double>(k++)));
-    const int x0 = label.hAlign == HAlign::Left    ? 0
-                   : label.hAlign == HAlign::Right ? width - line.width
-                                                   : (width - line.width) / 2;
+  const auto rowOf = [&](size_t k) { return static_cast<int>(std::lround(e.skip * static_cast<double>(k))); };
+  // Lines above the band whose glyphs hang down into it are drawn too, in the same order,
+  // so that a band looks exactly like its rows of the whole picture.
+  const int reach = 2 * TTF_FontHeight(regular);
+  size_t from = band.first;
+  while (from > 0 && rowOf(from - 1) + reach > band.y) --from;
+  for (size_t k = from; k < band.last; ++k) {
+    const TextLine& line = e.lines[k];
+    const int y = rowOf(k) - band.y;
+    const int x0 = e.align == HAlign::Left    ? 0
+                   : e.align == HAlign::Right ? e.width - line.width
+                                              : (e.width - line.width) / 2;
     for (const LineSegment& seg : line.segments) {
-      const TextRun& run = runs[seg.run];
-      TTF_Font* f = Font(look.pixelSize, run.bold);
+      const TextRun& run = e.runs[seg.run];
+      TTF_Font* f = Font(e.pixelSize, run.bold);
       if (!f || seg.text.find_first_not_of(" \t") == std::string::npos) continue;
       const SDL_Color c = ToSdl(run.color.r, run.color.g, run.color.b, run.color.a);
       SurfacePtr piece(TTF_RenderUTF8_Blended(f, seg.text.c_str(), c));
@@ -150,15 +209,11 @@ TextCache::Entry TextCache::Render(const TextLook& look) {
       SDL_BlitSurface(piece.get(), nullptr, canvas.get(), &at);
     }
   }
-  Entry e;
-  e.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
-  if (e.texture) {
-    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+  band.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+  if (band.texture) {
+    SDL_SetTextureBlendMode(band.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(band.texture.get(), SDL_ScaleModeLinear);
   }
-  e.width = width;
-  e.height = height;
-  return e;
 }
 
 }  // namespace engine::sdl

@@ -115,8 +115,7 @@ void UiDrawer::Collect(World& world, double now) {
     if (image) bounds = Union(bounds, TurnedBounds(box->rect, centreOf(box->rect), item.angleClockwise));
     if (label) {
       PlaceText(item, now);
-      if (item.text.texture)
-        bounds = Union(bounds, TurnedBounds(item.textBox, centreOf(box->rect), item.angleClockwise));
+      if (item.text.entry) bounds = Union(bounds, TurnedBounds(item.textBox, centreOf(box->rect), item.angleClockwise));
     }
     // Pixels smoothed at the edges reach one pixel further.
     bounds = Intersect({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}, Intersect(box->clip, kScreen));
@@ -144,7 +143,7 @@ void UiDrawer::PlaceText(UiItem& item, double now) {
   look.wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::floor(box.w * scale))) : 0;
   look.lineSkip = label.lineHeight > 0 ? label.lineHeight * scale : 0;
   item.text = texts_.Get(look, now);
-  if (!item.text.texture) return;
+  if (!item.text.entry) return;
   const float w = static_cast<float>(item.text.width) / scale, h = static_cast<float>(item.text.height) / scale;
   const float x = label.hAlign == HAlign::Left    ? box.x
                   : label.hAlign == HAlign::Right ? box.x + box.w - w
@@ -175,7 +174,11 @@ uint64_t UiDrawer::LookOf(const UiItem& item) const {
     sig.Add(i->flipY);
   }
   if (const TextBase* t = item.label) {
-    sig.Add(t->text);
+    // The cache knows the text by its id: a long text is not hashed again every frame.
+    if (item.text.entry)
+      sig.Add(item.text.id);
+    else
+      sig.Add(t->text);
     sig.Add(t->color);
     sig.Add(t->fontSize);
     sig.Add(static_cast<int>(t->hAlign));
@@ -196,7 +199,22 @@ void UiDrawer::Draw(Rect area) {
     if (it.window >= 0) windows_[static_cast<size_t>(it.window)]->Draw();
     brush_.SetClip(it.box->clip);
     if (it.image) DrawImage(*it.image, it.box->rect, it.angleClockwise);
-    if (it.text.texture) brush_.Texture(it.text.texture, it.textBox, {it.angleClockwise, centreOf(it.box->rect)});
+    if (it.text.entry) DrawText(it, area);
+  }
+}
+
+void UiDrawer::DrawText(const UiItem& it, Rect area) {
+  const float scale = brush_.Scale();
+  int top = 0, bottom = it.text.height;
+  if (it.angleClockwise == 0) {  // only the rows that show; a turned label is drawn whole
+    const Rect shown = Intersect(Intersect(it.box->clip, kScreen), area);
+    top = static_cast<int>(std::floor((shown.y - it.textBox.y) * scale));
+    bottom = static_cast<int>(std::ceil((shown.y + shown.h - it.textBox.y) * scale));
+  }
+  const Pose pose{it.angleClockwise, centreOf(it.box->rect)};
+  for (const TextBand& b : texts_.Bands(it.text, top, bottom)) {
+    const float y = it.textBox.y + static_cast<float>(b.y) / scale;
+    brush_.Texture(b.texture, {it.textBox.x, y, it.textBox.w, static_cast<float>(b.height) / scale}, pose);
   }
 }
 

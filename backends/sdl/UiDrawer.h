@@ -52,6 +52,7 @@ class UiDrawer {
 
  private:
   void PlaceText(UiItem& item, double now);
+  void DrawText(const UiItem& item, Rect area);
   uint64_t LookOf(const UiItem& item) const;
 
   Brush& brush_;

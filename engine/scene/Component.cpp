@@ -25,6 +25,7 @@ void Component::WakeUpdate() {
 
 void Component::Listen(std::string message, MessageHandler handler) {
   rt_.listeners.emplace_back(std::move(message), std::move(handler));
+  if (owner_) owner_->CountListeners(1);  // unowned, it is counted when attached
 }
 
 bool Component::Receive(std::string_view message, const std::any& arg) {

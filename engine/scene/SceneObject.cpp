@@ -78,6 +78,7 @@ SceneObject& SceneObject::AddChild(std::shared_ptr<SceneObject> child) {
   const bool moved = c.world_ != nullptr;
   c.parent_ = this;
   children_.push_back(std::move(child));
+  CountListeners(c.listens_);
   ChildrenChanged();
   if (world_ && !c.world_) c.EnterWorld(world_);
   // A new subtree of boxes and labels changes nothing the frame loop visits (a floating
@@ -104,6 +105,7 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
   }
   parent_->ChildrenChanged();
   TreeChanged();
+  parent_->CountListeners(-listens_);
   parent_ = nullptr;
   return self;
 }
@@ -191,6 +193,7 @@ void SceneObject::Attach(std::shared_ptr<Component> c) {
   Component& ref = *c;
   Index(ref);
   components_.push_back(std::move(c));
+  CountListeners(static_cast<int64_t>(ref.rt_.listeners.size()));
   if (parent_) parent_->ChildrenChanged();
   if (world_) {
     world_->Created(ref);
@@ -247,13 +250,25 @@ Vec2 SceneObject::LossyScale() const {
 
 int SceneObject::Broadcast(std::string_view message, const std::any& arg) {
   int n = 0;
-  for (SceneObject* o : Descendants(false)) {
-    // Most objects answer nothing: a save moment over a long list visits them all.
+  // Most objects answer nothing: a save moment passes by a long list of deposits.
+  std::vector<SceneObject*> listening;
+  CollectListening(listening);
+  for (SceneObject* o : listening) {
     if (!o->Answers(message)) continue;
     auto comps = o->components_;  // a handler may add components
     for (auto& c : comps) n += c->Receive(message, arg) ? 1 : 0;
   }
   return n;
+}
+
+void SceneObject::CountListeners(int64_t n) {
+  for (SceneObject* o = this; o; o = o->parent_) o->listens_ += n;
+}
+
+void SceneObject::CollectListening(std::vector<SceneObject*>& out) {
+  if (listens_ <= 0) return;
+  out.push_back(this);
+  for (auto& c : children_) c->CollectListening(out);
 }
 
 bool SceneObject::Answers(std::string_view message) const {

@@ -145,6 +145,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
  private:
   friend class World;
+  friend class Component;
   explicit SceneObject(std::string name) : name_(std::move(name)) {}
   void Attach(std::shared_ptr<Component> c);
   void EnterWorld(World* world);
@@ -157,6 +158,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool HasFrameWork() const;
   // True when a live component of this object listens for message.
   bool Answers(std::string_view message) const;
+  // Adds n to the listeners counted on this object and every object above it.
+  void CountListeners(int64_t n);
+  // The objects of the subtree, in tree order, leaving out subtrees where nothing listens.
+  void CollectListening(std::vector<SceneObject*>& out);
   void TreeChanged() const;
   void ChildrenChanged() { ++childrenVersion_; }
 
@@ -166,6 +171,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool active_ = true;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
+  // Message listeners registered on the components of this object and its descendants (a
+  // broadcast passes by a subtree without any). Removed components stay counted.
+  int64_t listens_ = 0;
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
   uint64_t childrenVersion_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 
 #include "engine/scene/World.h"
 
@@ -83,6 +84,59 @@ TEST(Messages, RemovedComponentsNoLongerAnswer) {
   t.world.Step(1.0 / 60);
   t.world.Find("Mid")->Broadcast("Ping", 2);
   EXPECT_EQ(t.heard, Lines{"Mid=2"});
+}
+
+// A broadcast passes by subtrees where nothing listens: wherever a listener is moved, copied
+// or registered, it is still reached, and where it left, it is not.
+TEST(Messages, ListenersAreReachedWhereverTheyGo) {
+  struct Move {
+    const char* what;
+    std::function<void(Tree&)> change;
+    Lines fromRoot;   // heard by a broadcast from Root
+    Lines fromOther;  // heard by a broadcast from Other, a second top object
+  };
+  const Move moves[] = {
+      {"Leaf under Other",
+       [](Tree& t) { t.world.Find("Leaf")->SetParent(*t.world.Find("Other")); },
+       {"Root=1", "Mid=1", "Side=1"},
+       {"Leaf=1"}},
+      {"Mid with its Leaf under Other",
+       [](Tree& t) { t.world.Find("Mid")->SetParent(*t.world.Find("Other")); },
+       {"Root=1", "Side=1"},
+       {"Mid=1", "Leaf=1"}},
+      {"a quiet object given a listener later",
+       [](Tree& t) { t.world.Find("Quiet")->AddComponent<Listener>(&t.heard); },
+       {"Root=1", "Mid=1", "Leaf=1", "Quiet=1", "Side=1"},
+       {}},
+      {"a deep copy of a template that listens",
+       [](Tree& t) {
+         auto tmpl = engine::SceneObject::Create("Copy");
+         tmpl->CreateChild("Deep").AddComponent<Listener>(&t.heard);
+         engine::SceneObject& under = t.world.Find("Quiet")->CreateChild("Holder");
+         t.world.Instantiate(*tmpl, &under);
+       },
+       {"Root=1", "Mid=1", "Leaf=1", "Deep=1", "Side=1"},
+       {}},
+      {"a listener removed, then its object moved",
+       [](Tree& t) {
+         t.world.Destroy(*t.world.Find("Side"));
+         t.world.Step(1.0 / 60);
+         t.world.Find("Mid")->SetParent(*t.world.Find("Other"));
+         t.world.Find("Mid")->SetParent(*t.world.Find("Root"));
+       },
+       {"Root=1", "Mid=1", "Leaf=1"},
+       {}},
+  };
+  for (const Move& m : moves) {
+    Tree t;
+    t.world.CreateObject("Other").CreateChild("Empty");
+    m.change(t);
+    t.world.Find("Root")->Broadcast("Ping", 1);
+    EXPECT_EQ(t.heard, m.fromRoot) << m.what;
+    t.heard.clear();
+    t.world.Find("Other")->Broadcast("Ping", 1);
+    EXPECT_EQ(t.heard, m.fromOther) << m.what;
+  }
 }
 
 }  // namespace

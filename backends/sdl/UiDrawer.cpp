@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalList.h"
 #include "engine/ui/WorldWindow.h"
 
 namespace engine::sdl {
@@ -58,6 +59,22 @@ Rect snapped(Rect r, float scale) {
 
 int outputSize(float logical, float scale) { return static_cast<int>(std::lround(logical * scale)); }
 
+// The objects the last layout pass placed, in tree order, as ForEachPlaced gives them; but
+// a list's rows are read from what that pass kept of them, so that a row culled far out of
+// view (which shows nothing) costs no visit to its object: a long list costs what it shows.
+template <class F>
+void forEachDrawn(SceneObject& o, F& f) {
+  if (!o.Shown() || !o.Active()) return;
+  f(o);
+  if (const auto* box = o.GetComponent<UiRect>(); box && box->culled) return;
+  if (const auto* list = o.GetComponent<VerticalList>(); list && list->layoutRows.valid) {
+    for (const ListRows::Row& row : list->layoutRows.rows)
+      if (!row.box || !row.culled) forEachDrawn(*row.object, f);
+    return;
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i) forEachDrawn(*o.Child(i), f);
+}
+
 // A world window is none of the built-in kinds, which are passed over without a cast:
 // nearly every object drawn holds only those.
 WorldWindow* windowOf(const SceneObject& o) {
@@ -75,7 +92,7 @@ void UiDrawer::Collect(World& world, double now) {
   drawn_.clear();
   covered_ = false;
   size_t windows = 0;
-  ForEachPlaced(world, [&](SceneObject& object) {
+  auto collect = [&](SceneObject& object) {
     SceneObject* o = &object;
     auto* box = o->GetComponent<UiRect>();
     // A culled row lies beyond its list's view and margin: nothing of it shows.
@@ -110,7 +127,8 @@ void UiDrawer::Collect(World& world, double now) {
     }
     items_.push_back(item);
     drawn_.push_back({LookOf(item), bounds});
-  });
+  };
+  world.ForEachRoot([&](SceneObject& top) { forEachDrawn(top, collect); });
 }
 
 void UiDrawer::PlaceText(UiItem& item, double now) {

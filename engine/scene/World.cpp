@@ -244,17 +244,17 @@ void World::DropStaleTimers() {
   }
 }
 
-void World::Park(Component& c, double due) {
+void World::Park(Component& c, double due, uint64_t activeAt) {
   c.rt_.parked = true;
   c.rt_.listed = false;
-  timers_.push_back({due, ++c.rt_.timerGen, c.weak_from_this()});
+  timers_.push_back({due, ++c.rt_.timerGen, activeAt, c.weak_from_this()});
   std::push_heap(timers_.begin(), timers_.end(), Later);
 }
 
 void World::Wake(Component& c) {
   if (!c.rt_.parked) return;
   // A new entry due at once; the one it had is stale from now on.
-  timers_.push_back({-1, ++c.rt_.timerGen, c.weak_from_this()});
+  timers_.push_back({-1, ++c.rt_.timerGen, 0, c.weak_from_this()});
   std::push_heap(timers_.begin(), timers_.end(), Later);
 }
 
@@ -267,8 +267,9 @@ World::FrameList World::TakeDue(double now) {
     auto c = t.component.lock();
     if (!c || !c->rt_.parked || c->rt_.destroyed || c->rt_.timerGen != t.gen) continue;  // Counts(t)
     c->rt_.parked = false;
-    // One whose object went inactive meanwhile waits for the rebuild that its activation brings.
-    if (c->owner_->ActiveInHierarchy()) woken.push_back(std::move(c));
+    // One whose object went inactive meanwhile waits for the rebuild that its activation
+    // brings. Activity changes only with the tree: while it has not, nothing is walked.
+    if (t.activeAt == treeVersion_ || c->owner_->ActiveInHierarchy()) woken.push_back(std::move(c));
   }
   std::sort(woken.begin(), woken.end(), [](const auto& a, const auto& b) { return a->rt_.order < b->rt_.order; });
   return woken;
@@ -291,7 +292,8 @@ void World::RunUpdates(const FrameList& list, const FrameList& woken) {
     if (c->SleepsUntilDue() && c->enabled && !c->rt_.destroyed && c->rt_.routines.empty()) {
       const double due = c->NextUpdateDue();
       if (due > now) {
-        Park(*c, due);
+        // Every component of a list made at this version is active while the tree stays as it was.
+        Park(*c, due, treeVersion_ == version && listVersion_ == version ? version : 0);
         moved = true;
       }
     }

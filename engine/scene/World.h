@@ -171,11 +171,12 @@ class World {
   struct Timer {
     double due;
     uint32_t gen;
+    uint64_t activeAt;  // a tree version at which its object was known active (0: not known)
     std::weak_ptr<Component> component;
   };
   static bool Later(const Timer& a, const Timer& b) { return a.due > b.due; }
   static bool Counts(const Timer& t);
-  void Park(Component& c, double due);
+  void Park(Component& c, double due, uint64_t activeAt);
   void Wake(Component& c);
   /// The waiting components whose time has come, out of the timer list, in tree order.
   FrameList TakeDue(double now);

@@ -50,7 +50,7 @@ void readShape(ListRows::Row& row, const UiRect& r) {
 
 // Brings the list's rows up to date: the children are walked only when they changed
 // (SceneObject::ChildrenVersion); otherwise each row's box is read once, for its shape.
-void refreshRows(SceneObject& o, VerticalList& list) {
+bool refreshRows(SceneObject& o, VerticalList& list) {
   ListRows& rows = list.layoutRows;
   bool moved = !rows.valid || rows.childrenVersion != o.ChildrenVersion();
   if (moved) {
@@ -74,7 +74,7 @@ void refreshRows(SceneObject& o, VerticalList& list) {
         moved = true;
       }
   }
-  if (!moved && rows.spacing == list.spacing && rows.paddingTop == list.paddingTop) return;
+  if (!moved && rows.spacing == list.spacing && rows.paddingTop == list.paddingTop) return false;
   // A height changed somewhere: the content's length is summed again.
   float end = list.paddingTop;
   int placed = 0;
@@ -86,15 +86,22 @@ void refreshRows(SceneObject& o, VerticalList& list) {
   rows.end = end;
   rows.spacing = list.spacing;
   rows.paddingTop = list.paddingTop;
+  return true;
 }
 
+void layoutList(const Pass& pass, SceneObject& o, VerticalList* list, Rect box, Rect clip);
+
 void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
-  auto* list = o.GetComponent<VerticalList>();
-  if (!list) {
-    for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
+  if (auto* list = o.GetComponent<VerticalList>()) {
+    layoutList(pass, o, list, box, clip);
     return;
   }
-  refreshRows(o, *list);
+  for (size_t i = 0; i < o.ChildCount(); ++i) layoutTree(pass, *o.Child(i), box, clip);
+}
+
+// Kept out of layoutChildren, which every object passes through: its frame stays small.
+[[gnu::noinline]] void layoutList(const Pass& pass, SceneObject& o, VerticalList* list, Rect box, Rect clip) {
+  const bool moved = refreshRows(o, *list);
   ListRows& rows = list->layoutRows;
   const Rect inner{box.x + list->paddingLeft, box.y, box.w - list->paddingLeft - list->paddingRight, box.h};
   const float content = rows.end + list->paddingBottom;
@@ -106,10 +113,26 @@ void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
   // hold is not: nothing of them can be seen or pressed.
   const float margin = box.h / 2;
   const float seenTop = rowsClip.y - margin, seenBottom = rowsClip.y + rowsClip.h + margin;
+  if (!moved && rows.placed && rows.box == box && rows.clip == clip && rows.scroll == list->scroll &&
+      rows.paddingLeft == list->paddingLeft && rows.paddingRight == list->paddingRight &&
+      rows.whole == pass.wholeLists) {
+    // Nothing the rows' places depend on moved: the culled ones stay as they are.
+    for (uint32_t i : rows.live) {
+      const ListRows::Row& row = rows.rows[i];
+      if (row.box)
+        layoutChildren(pass, *row.object, row.placed, rowsClip);
+      else
+        layoutTree(pass, *row.object, box, rowsClip);
+    }
+    return;
+  }
+  rows.live.clear();
   float y = box.y + list->paddingTop - list->scroll;
   int placedRows = 0;
-  for (ListRows::Row& row : rows.rows) {
+  for (uint32_t i = 0; i < rows.rows.size(); ++i) {
+    ListRows::Row& row = rows.rows[i];
     if (!row.box) {
+      rows.live.push_back(i);
       layoutTree(pass, *row.object, box, rowsClip);
       continue;
     }
@@ -129,9 +152,19 @@ void layoutChildren(const Pass& pass, SceneObject& o, Rect box, Rect clip) {
       row.culled = culled;
       row.written = true;
     }
-    if (!culled) layoutChildren(pass, *row.object, placed, rowsClip);
+    if (!culled) {
+      rows.live.push_back(i);
+      layoutChildren(pass, *row.object, placed, rowsClip);
+    }
     y += h;
   }
+  rows.box = box;
+  rows.clip = clip;
+  rows.scroll = list->scroll;
+  rows.paddingLeft = list->paddingLeft;
+  rows.paddingRight = list->paddingRight;
+  rows.whole = pass.wholeLists;
+  rows.placed = true;
 }
 
 void layoutTree(const Pass& pass, SceneObject& o, Rect box, Rect clip) {

@@ -31,12 +31,19 @@ struct ListRows {
   bool valid = false;
   float spacing = 0, paddingTop = 0;
   float end = 0;  ///< the bottom of the last row, from the top of the content
+  // What the last placement depended on, and the rows it did not cull (with the children
+  // that are not rows): while none of it moves, only those are laid out again.
+  Rect box, clip;
+  float scroll = 0, paddingLeft = 0, paddingRight = 0;
+  bool whole = false, placed = false;
+  std::vector<uint32_t> live;
 
   ListRows() = default;
   ListRows(const ListRows&) {}
   ListRows& operator=(const ListRows&) {
     rows.clear();
-    valid = false;
+    live.clear();
+    valid = placed = false;
     return *this;
   }
 };

@@ -224,6 +224,8 @@ TEST(Layout, AListLaidOutAgainFollowsEveryChangeOfItsRows) {
        }},
       {"scrolled far down", [](LongList& f) { f.list->scroll = 3000; }},
       {"the list's box moved", [](LongList& f) { f.Box("List").offsetMin.y += 50; }},
+      {"what a row in view holds moved", [](LongList& f) { f.Box("Label21").offsetMin.x = 7; }},
+      {"laid out whole, then as usual", [](LongList& f) { engine::ComputeWholeLayout(f.world, kScreen); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -245,6 +247,10 @@ TEST(Layout, AListLaidOutAgainFollowsEveryChangeOfItsRows) {
       EXPECT_EQ(got->rect, want->rect) << list.Child(i)->Name();
       EXPECT_EQ(got->clip, want->clip) << list.Child(i)->Name();
       EXPECT_EQ(got->culled, want->culled) << list.Child(i)->Name();
+      if (got->culled || list.Child(i)->ChildCount() == 0) continue;
+      EXPECT_EQ(list.Child(i)->Child(0)->GetComponent<UiRect>()->rect,
+                fresh.Child(i)->Child(0)->GetComponent<UiRect>()->rect)
+          << list.Child(i)->Name();
     }
   }
 }

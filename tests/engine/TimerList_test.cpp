@@ -172,6 +172,29 @@ TEST(TimerList, DisabledRemovedOrInactiveWhileWaiting) {
   }
 }
 
+// Sleeps after an update that deactivates its own object.
+class Retiring : public engine::Cloneable<Retiring, Sleeper> {
+ public:
+  using Cloneable::Cloneable;
+  void OnUpdate() override {
+    Sleeper::OnUpdate();
+    if (updates == 2) Object().SetActive(false);
+  }
+};
+
+TEST(TimerList, ASleeperThatDeactivatesItsObjectInItsUpdateWaitsUntilItIsActiveAgain) {
+  Scene s;
+  auto& t = s.world.CreateObject("t").AddComponent<Retiring>(s.journal, "t", 0, 0.5);
+  s.RunTo(0.6);
+  ASSERT_EQ(t.updates, 2);
+  ASSERT_FALSE(t.Object().Active());
+  s.RunTo(3);
+  EXPECT_EQ(t.updates, 2) << "no update while its object is inactive";
+  t.Object().SetActive(true);
+  s.RunTo(3.6);
+  EXPECT_GE(t.updates, 3);
+}
+
 engine::Routine WaitThen(double seconds, bool* done) {
   co_await engine::WaitSeconds{seconds};
   *done = true;

@@ -26,20 +26,10 @@ using engine::Text;
 
 constexpr float kLineH = inventory_lines::kLineH;  // one line of the columns
 
-// Lines of a column as drawn: a long entry wraps in the column (DejaVu Sans at 16 px is
-// under 9.5 px a character, digits included), so it counts for the lines it takes.
-constexpr float kColumnW = 246, kCharW = 9.5f;
+// Lines of a column as drawn: the columns do not wrap (an entry stays on its line, under
+// its sale area), so a column takes one line per line of its text.
 int64_t drawnLines(const std::string& text) {
-  int64_t n = 0;
-  size_t start = 0;
-  while (true) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    int64_t chars = 0;
-    for (size_t i = start; i < end; ++i) chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    n += std::max<int64_t>(1, static_cast<int64_t>(std::ceil(static_cast<float>(chars) * kCharW / kColumnW)));
-    if (end >= text.size()) return n;
-    start = end + 1;
-  }
+  return 1 + static_cast<int64_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 // Grows the columns' row with their text, so the list scrolls over a long inventory.

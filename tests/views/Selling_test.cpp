@@ -127,6 +127,19 @@ TEST_F(Selling, AreasLieOnTheirLinesThroughLongEntriesFiltersAndScrolling) {
   for (const std::string& n : shown) EXPECT_EQ(n.rfind("Bar ", 0), 0u) << n;
 }
 
+TEST_F(Selling, TheListScrollsToItsLastLineAndNoFurther) {
+  // Refined pieces with long names: each stays on its one line, so the row ends with the text.
+  for (int i = 0; i < 300; ++i)
+    inv().addItem("Bronze Longsword of the Deep Mines +" + std::to_string(i), 1000000 + i, "E0", "Equipamento", i);
+  Refresh();
+  size_t lines = 0;
+  for (const char* column : {"InventarioText", "Inventario2Text"})
+    lines = std::max(lines, linesOf(Text(column)).size());
+  ASSERT_GT(lines, 100u);
+  const float height = row->GetComponent<engine::UiRect>()->DesignHeight();
+  EXPECT_EQ(height, static_cast<float>(lines) * il::kLineH + 12) << "no empty screens after the last entry";
+}
+
 TEST_F(Selling, TheEquippedPickaxeAloneHasNoArea) {
   inv().addItem("Bronze Pickaxe", 1, "E23", "Equipamento", 0);
   inv().addItem("Copper", 4, "M0", "Minerio", 0);

@@ -28,7 +28,10 @@ struct Row {
   bool autosell = false;
   std::vector<std::string> tags = {"a"};
 
-  void RemoveQtd(int64_t x) { quantidade -= x; }
+  // Wraps, as the edge rows hold the type's ends.
+  void RemoveQtd(int64_t x) {
+    quantidade = static_cast<int64_t>(static_cast<uint64_t>(quantidade) - static_cast<uint64_t>(x));
+  }
   template <class V>
   void Fields(V& v) {
     v("uniqueCode", uniqueCode);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "WindowTestKit.h"
 #include "backends/sdl/App.h"
 #include "engine/scene/World.h"
@@ -17,24 +19,29 @@ using engine::sdl::App;
 using engine::sdl::SdlLibraries;
 using engine::sdl::WindowOptions;
 
+// What the alarm saw, kept outside the scene: the closed world has taken its objects down.
+struct Rung {
+  double at = -1;
+  std::string shownAtClose;
+};
+
 // Writes its label once its time has come, then closes the game a second later.
 class Alarm : public engine::Cloneable<Alarm> {
  public:
   double at = 0.5;
   engine::TextBase* label = nullptr;
-  double rangAt = -1;
-  int updates = 0;
+  Rung* rung = nullptr;
   void OnUpdate() override {
-    ++updates;
     const double now = GetWorld().GetClocks().FrameTimeExact();
-    if (rangAt < 0 && now >= at) {
-      rangAt = now;
+    if (rung->at < 0 && now >= at) {
+      rung->at = now;
       label->text = "rang";
-    } else if (rangAt >= 0 && now >= at + 1) {
+    } else if (rung->at >= 0 && now >= at + 1) {
+      rung->shownAtClose = label->text;
       GetWorld().Send(engine::AppEvent::Close);
     }
   }
-  double NextUpdateDue() const override { return rangAt < 0 ? at : at + 1; }
+  double NextUpdateDue() const override { return rung->at < 0 ? at : at + 1; }
 };
 
 WindowOptions paced() {
@@ -55,6 +62,8 @@ TEST(IdleWindow, WaitsForTheNextDueTimeAndDrawsOnlyWhatChanged) {
   label.text = "waiting";
   auto& alarm = screen.AddComponent<Alarm>();
   alarm.label = &label;
+  Rung rung;
+  alarm.rung = &rung;
 
   SdlLibraries libs{paced(), false};
   ASSERT_TRUE(libs.Ok()) << libs.Error();
@@ -66,9 +75,9 @@ TEST(IdleWindow, WaitsForTheNextDueTimeAndDrawsOnlyWhatChanged) {
   while (SDL_GetTicks64() < end && app.PlayFrame()) ++frames;
 
   ASSERT_TRUE(world.Closed());
-  EXPECT_EQ(label.text, "rang");
+  EXPECT_EQ(rung.shownAtClose, "rang");
   // It rang in the first frame past its time, though the loop slept up to it.
-  EXPECT_GE(alarm.rangAt, 0.5);
+  EXPECT_GE(rung.at, 0.5);
   EXPECT_GT(app.Waits(), 0u);
   // 1.5 s at 60 frames a second would be 90 frames; sleeping, a handful.
   EXPECT_LT(frames, 45) << "waits: " << app.Waits();

@@ -84,7 +84,9 @@ void SavePanel::Export() {
   const std::string text = SaveText::Export(world.Store());
   engine::SetClipboardText(text);
   const std::filesystem::path store = world.Store().Location();
-  if (store.empty()) {
+  // Where the clipboard offers its own file (the browser's download), a file beside the
+  // save would only be a copy the player cannot reach, kept in the save's storage.
+  if (store.empty() || engine::ClipboardOffersFile()) {
     Say(label(LabelIndex::SaveCopied));
     return;
   }

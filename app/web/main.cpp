@@ -363,7 +363,7 @@ int main(int argc, char** argv) {
         if (text.empty()) EM_ASM({ Module.forjariaAskImport(); });
         return text;
       });
-  engine::SetClipboardOffersFile(true);
+  engine::SetClipboardHasBox(true);
 
   // A script's run repeats, as under the desktop's driver: real time follows the frames from 0.
   if (!o.script.empty()) world.GetClocks().SetRealTime(0);

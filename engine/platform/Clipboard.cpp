@@ -6,7 +6,7 @@ struct Backend {
   std::function<void(const std::string&)> set;
   std::function<std::string()> get;
   std::string held;
-  bool offersFile = false;
+  bool hasBox = false;
 };
 Backend& backend() {
   static Backend b;
@@ -31,11 +31,11 @@ void SetClipboardBackend(std::function<void(const std::string&)> set, std::funct
   Backend& b = backend();
   b.set = std::move(set);
   b.get = std::move(get);
-  if (!b.set && !b.get) b.offersFile = false;
+  if (!b.set && !b.get) b.hasBox = false;
 }
 
-void SetClipboardOffersFile(bool offers) { backend().offersFile = offers; }
+void SetClipboardHasBox(bool hasBox) { backend().hasBox = hasBox; }
 
-bool ClipboardOffersFile() { return backend().offersFile; }
+bool ClipboardHasBox() { return backend().hasBox; }
 
 }  // namespace engine

@@ -12,12 +12,12 @@ namespace engine {
 void SetClipboardText(const std::string& text);
 /// The clipboard's text ("" when it holds none).
 std::string ClipboardText();
-/// Plugs a real clipboard in (both null: back to the one in memory, which offers no file).
+/// Plugs a real clipboard in (both null: back to the one in memory, which has no box).
 void SetClipboardBackend(std::function<void(const std::string&)> set, std::function<std::string()> get);
-/// Whether the plugged-in clipboard also hands its text over as a file to keep (a page's
-/// box with a download), so that the game writes no file of its own beside the save.
-void SetClipboardOffersFile(bool offers);
-/// True once a backend said it offers the text as a file.
-bool ClipboardOffersFile();
+/// Whether the plugged-in clipboard is a box of its own (a page's): it shows the text it is
+/// given with a file to keep, and asks the player for a text when it holds none.
+void SetClipboardHasBox(bool hasBox);
+/// True once a backend said it is such a box.
+bool ClipboardHasBox();
 
 }  // namespace engine

@@ -71,34 +71,42 @@ TEST_F(SavePanelTest, ABackupThatCannotBeRestoredSaysSoAndTheGameStays) {
   EXPECT_EQ(stats().gold, 77u);
 }
 
-// An export writes its text beside the save too, unless the clipboard hands it over as a
-// file itself (the browser's download): then no copy piles up in the save's storage and
-// the panel names no file the player cannot reach.
-TEST_F(SavePanelTest, AnExportWritesAFileOnlyWhereTheClipboardOffersNone) {
-  for (const bool offers : {false, true}) {
-    SCOPED_TRACE(offers ? "the clipboard offers a file" : "a plain clipboard");
+// An export writes its text beside the save too, unless the clipboard is a box that hands
+// it over as a file itself (the page's download): then no copy piles up in the save's
+// storage and the panel names no file the player cannot reach. Such a box, empty, asks for
+// the text itself: the panel says nothing is wrong yet.
+TEST_F(SavePanelTest, AClipboardBoxKeepsTheFileAndAsksForTheText) {
+  for (const bool box : {false, true}) {
+    SCOPED_TRACE(box ? "a clipboard box" : "a plain clipboard");
     TempFolder tmp;
     world.SetStore(engine::OpenSqliteStore(tmp / "prefs.sqlite"));
     ReloadScene();
     PressStart();
     std::string held;
     engine::SetClipboardBackend([&held](const std::string& t) { held = t; }, [&held] { return held; });
-    engine::SetClipboardOffersFile(offers);
+    engine::SetClipboardHasBox(box);
     Click("SettingsButton");
     Click("SaveAndBackupsButton");
     Click("SaveExportButton");
+    const std::string exported = Status();
+    const std::string text = held;
+    held.clear();
+    Click("SaveImportButton");
+    const std::string imported = Status();
     engine::SetClipboardBackend(nullptr, nullptr);
-    EXPECT_FALSE(engine::ClipboardOffersFile()) << "the clipboard in memory offers no file";
-    EXPECT_TRUE(SaveText::Check(held).ok);
+    EXPECT_FALSE(engine::ClipboardHasBox()) << "the clipboard in memory has no box";
+    EXPECT_TRUE(SaveText::Check(text).ok);
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
       if (e.path().filename().string().rfind("forjaria-save-", 0) == 0) ++files;
-    EXPECT_EQ(files, offers ? 0 : 1);
+    EXPECT_EQ(files, box ? 0 : 1);
     const std::string copied = UiTranslator::translator->GetMessage(LabelIndex::SaveCopied);
-    if (offers)
-      EXPECT_EQ(Status(), copied);
+    if (box)
+      EXPECT_EQ(exported, copied);
     else
-      EXPECT_NE(Status().find(tmp.path().string()), std::string::npos) << Status();
+      EXPECT_NE(exported.find(tmp.path().string()), std::string::npos) << exported;
+    EXPECT_EQ(imported, box ? "" : UiTranslator::translator->GetMessage(LabelIndex::ImportNotASave));
+    EXPECT_FALSE(world.Find("ConfirmPanel")->Shown());
     world.SetStore(engine::OpenMemoryStore());
   }
 }

@@ -255,6 +255,7 @@ test('export shows the save text and offers a file; import takes a pasted text b
     await click(other, 'SaveAndBackupsButton');
     await click(other, 'SaveImportButton');  // nothing pasted yet: the page's box opens
     await other.waitForSelector('#import-box:not([hidden])');
+    assert.equal(await text(other, 'SaveStatus'), '', 'the box asks: nothing is wrong yet');
     await other.fill('#import-text', saved);
     await other.click('#import-go');
     await other.waitForTimeout(300);

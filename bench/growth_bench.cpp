@@ -35,6 +35,7 @@ BENCHMARK(BM_MineTabSlots)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 // and the frame that follows.
 void BM_StartSlots(benchmark::State& state) {
   const int slots = static_cast<int>(state.range(0));
+  size_t placed = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<bench::GameScene>(slots, false);
@@ -42,10 +43,11 @@ void BM_StartSlots(benchmark::State& state) {
     game->Start();
     game->host.Frame(1.0 / 60);
     state.PauseTiming();
-    benchmark::DoNotOptimize(game->Mining());
+    placed = game->world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->instantiatedActions.size();
     game.reset();
     state.ResumeTiming();
   }
+  state.counters["placed"] = static_cast<double>(placed);
 }
 BENCHMARK(BM_StartSlots)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -13,13 +13,9 @@ namespace fixture {
 
 /// The catalogue name of an ore, bar or piece of equipment; a graded piece carries " +grade".
 inline std::string ItemName(const std::string& code, int32_t grade = 0) {
-  std::string nome;
-  if (const auto* a = DefinicoesItens::ores().find(code))
-    nome = a->GetNome();
-  else if (const auto* a = DefinicoesItens::barras().find(code))
-    nome = a->GetNome();
-  else
-    nome = DefinicoesItens::equipamentos().at(code).GetNome();
+  const AtributosItens* item = DefinicoesItens::ores().find(code);
+  if (!item) item = DefinicoesItens::barras().find(code);
+  const std::string nome = item ? item->GetNome() : DefinicoesItens::equipamentos().at(code).GetNome();
   return grade > 0 ? nome + " +" + std::to_string(grade) : nome;
 }
 

@@ -61,6 +61,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
   /// The object this component is attached to (valid for the component's whole life).
   SceneObject& Object() const { return *owner_; }
+  /// False for a component not yet added to an object.
+  bool HasObject() const { return owner_ != nullptr; }
   /// The world the object is in; only valid while it is in the scene.
   World& GetWorld() const;
   /// False while the component exists but has been removed (end of frame passed).

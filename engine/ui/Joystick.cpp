@@ -62,11 +62,10 @@ void Joystick::PlaceHandle() {
   auto* r = h->GetComponent<UiRect>();
   if (!r) return;
   const Vec2 v = Current();
-  const Vec2 size = r->offsetMax - r->offsetMin;
+  const Vec2 size = r->OffsetMax() - r->OffsetMin();
   const Vec2 at{v.x * radius, -v.y * radius};
-  r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-  r->offsetMin = {at.x - size.x / 2, at.y - size.y / 2};
-  r->offsetMax = {at.x + size.x / 2, at.y + size.y / 2};
+  r->SetShape({0.5f, 0.5f}, {0.5f, 0.5f}, {at.x - size.x / 2, at.y - size.y / 2},
+              {at.x + size.x / 2, at.y + size.y / 2});
 }
 
 }  // namespace engine

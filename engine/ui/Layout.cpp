@@ -20,10 +20,10 @@ Rect intersect(Rect a, Rect b) {
 }
 
 Rect anchored(const UiRect& r, Rect parent) {
-  const float x0 = parent.x + parent.w * r.anchorMin.x + r.offsetMin.x;
-  const float y0 = parent.y + parent.h * r.anchorMin.y + r.offsetMin.y;
-  const float x1 = parent.x + parent.w * r.anchorMax.x + r.offsetMax.x;
-  const float y1 = parent.y + parent.h * r.anchorMax.y + r.offsetMax.y;
+  const float x0 = parent.x + parent.w * r.AnchorMin().x + r.OffsetMin().x;
+  const float y0 = parent.y + parent.h * r.AnchorMin().y + r.OffsetMin().y;
+  const float x1 = parent.x + parent.w * r.AnchorMax().x + r.OffsetMax().x;
+  const float y1 = parent.y + parent.h * r.AnchorMax().y + r.OffsetMax().y;
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -37,19 +37,20 @@ void layoutTree(const Pass& pass, SceneObject& o, Rect box, Rect clip);
 bool visible(const SceneObject& o) { return o.Shown() && o.Active(); }
 
 bool sameShape(const ListRows::Row& row, const UiRect& r) {
-  return row.shape[0] == r.anchorMin && row.shape[1] == r.anchorMax && row.shape[2] == r.offsetMin &&
-         row.shape[3] == r.offsetMax;
+  return row.shape[0] == r.AnchorMin() && row.shape[1] == r.AnchorMax() && row.shape[2] == r.OffsetMin() &&
+         row.shape[3] == r.OffsetMax();
 }
 
 void readShape(ListRows::Row& row, const UiRect& r) {
-  row.shape[0] = r.anchorMin;
-  row.shape[1] = r.anchorMax;
-  row.shape[2] = r.offsetMin;
-  row.shape[3] = r.offsetMax;
+  row.shape[0] = r.AnchorMin();
+  row.shape[1] = r.AnchorMax();
+  row.shape[2] = r.OffsetMin();
+  row.shape[3] = r.OffsetMax();
 }
 
 // Brings the list's rows up to date: the children are walked only when they changed
-// (SceneObject::ChildrenVersion); otherwise each row's box is read once, for its shape.
+// (SceneObject::ChildrenVersion); otherwise the rows' boxes are read only when one of them
+// changed its shape (a thousand rows' boxes are a thousand cache misses).
 bool refreshRows(SceneObject& o, VerticalList& list) {
   ListRows& rows = list.layoutRows;
   bool moved = !rows.valid || rows.childrenVersion != o.ChildrenVersion();
@@ -67,13 +68,14 @@ bool refreshRows(SceneObject& o, VerticalList& list) {
     }
     rows.childrenVersion = o.ChildrenVersion();
     rows.valid = true;
-  } else {
+  } else if (rows.shapesMoved) {
     for (ListRows::Row& row : rows.rows)
       if (row.box && !sameShape(row, *row.box)) {
         readShape(row, *row.box);
         moved = true;
       }
   }
+  rows.shapesMoved = false;
   if (!moved && rows.spacing == list.spacing && rows.paddingTop == list.paddingTop) return false;
   // A height changed somewhere: the content's length is summed again.
   float end = list.paddingTop;

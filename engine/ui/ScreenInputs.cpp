@@ -45,7 +45,7 @@ ScreenInputs ScreenInputsOf(World& world) {
   ForEachPlaced(world, [&](SceneObject& o) {
     m.Pointer(&o);
     if (const auto* r = o.GetComponent<UiRect>()) {
-      m.Vec(r->anchorMin), m.Vec(r->anchorMax), m.Vec(r->offsetMin), m.Vec(r->offsetMax);
+      m.Vec(r->AnchorMin()), m.Vec(r->AnchorMax()), m.Vec(r->OffsetMin()), m.Vec(r->OffsetMax());
       // A row culled far from its list's view shows nothing: only its size counts (it moves
       // the rows below it).
       if (r->culled) return;

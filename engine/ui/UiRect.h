@@ -8,6 +8,8 @@ namespace engine {
 /// A box anchored in the parent's box. Anchors are fractions of the parent box ((0,0)
 /// top-left, (1,1) bottom-right); offsets are logical pixels added to the anchored
 /// corners. The layout pass writes the resulting screen rectangle into `rect`.
+/// The shape is set through the setters only: a row of a list tells its list that it
+/// moved, so a long list reads its rows' boxes again only after one of them changed.
 class UiRect : public Cloneable<UiRect> {
  public:
   /// Looked up by index on its object (GetComponent of exactly this type).
@@ -16,10 +18,19 @@ class UiRect : public Cloneable<UiRect> {
   BuiltIn Kind() const override { return kBuiltIn; }
   bool NeedsFrames() const override { return false; }
 
-  Vec2 anchorMin{0, 0};
-  Vec2 anchorMax{1, 1};
-  Vec2 offsetMin{0, 0};
-  Vec2 offsetMax{0, 0};
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  Vec2 OffsetMin() const { return offsetMin_; }
+  Vec2 OffsetMax() const { return offsetMax_; }
+
+  /// The whole shape at once.
+  UiRect& SetShape(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
+  UiRect& SetAnchors(Vec2 min, Vec2 max) { return SetShape(min, max, offsetMin_, offsetMax_); }
+  UiRect& SetOffsets(Vec2 min, Vec2 max) { return SetShape(anchorMin_, anchorMax_, min, max); }
+  UiRect& SetOffsetMin(Vec2 v) { return SetShape(anchorMin_, anchorMax_, v, offsetMax_); }
+  UiRect& SetOffsetMax(Vec2 v) { return SetShape(anchorMin_, anchorMax_, offsetMin_, v); }
+  /// Moves the bottom edge so that the box asks for h (see DesignHeight).
+  UiRect& SetDesignHeight(float h) { return SetOffsetMax({offsetMax_.x, offsetMin_.y + h}); }
 
   /// A fixed box of w x h at (x, y) from the parent's top-left corner.
   UiRect& SetBox(float x, float y, float w, float h);
@@ -33,7 +44,7 @@ class UiRect : public Cloneable<UiRect> {
   UiRect& SetRow(float y, float h, float left = 0, float right = 0);
 
   /// Height the box asks for when its anchors do not stretch vertically.
-  float DesignHeight() const { return offsetMax.y - offsetMin.y; }
+  float DesignHeight() const { return offsetMax_.y - offsetMin_.y; }
 
   /// Screen rectangle from the last layout pass.
   Rect rect;
@@ -42,6 +53,12 @@ class UiRect : public Cloneable<UiRect> {
   /// Set by the last layout pass on a list row far out of view: the boxes of what it holds
   /// were not updated (they are neither drawn nor hit).
   bool culled = false;
+
+ private:
+  Vec2 anchorMin_{0, 0};
+  Vec2 anchorMax_{1, 1};
+  Vec2 offsetMin_{0, 0};
+  Vec2 offsetMax_{0, 0};
 };
 
 }  // namespace engine

@@ -12,9 +12,10 @@ class SceneObject;
 class UiRect;
 
 /// What the layout pass found among a list's children on its last pass: the shown ones,
-/// the shape of each row's box and where it put it. The next pass reads each row's box
-/// once, against this, instead of walking the rows' objects, and writes only the boxes
-/// that move. Kept by the list; a copy of the list starts without it.
+/// the shape of each row's box and where it put it. The next pass reads the rows' boxes
+/// again only when one of them said its shape changed (shapesMoved), instead of walking
+/// the rows' objects, and writes only the boxes that move. Kept by the list; a copy of the
+/// list starts without it.
 struct ListRows {
   struct Row {
     SceneObject* object = nullptr;
@@ -29,6 +30,7 @@ struct ListRows {
   std::vector<Row> rows;
   uint64_t childrenVersion = 0;
   bool valid = false;
+  bool shapesMoved = true;  ///< set by a row's UiRect when its shape changes
   float spacing = 0, paddingTop = 0;
   float end = 0;  ///< the bottom of the last row, from the top of the content
   // What the last placement depended on, and the rows it did not cull (with the children
@@ -44,6 +46,7 @@ struct ListRows {
     rows.clear();
     live.clear();
     valid = placed = false;
+    shapesMoved = true;
     return *this;
   }
 };

@@ -30,7 +30,7 @@ void fitBox(engine::SceneObject& box, const engine::SceneObject& content) {
   auto* contentRect = content.GetComponent<engine::UiRect>();
   if (!boxRect || !contentRect) return;
   const float h = contentRect->DesignHeight() > 0 ? contentRect->DesignHeight() : boxRect->DesignHeight();
-  boxRect->offsetMax.y = boxRect->offsetMin.y + h;
+  boxRect->SetDesignHeight(h);
 }
 
 void setFormatted(engine::TextBase* t, int64_t v) {

@@ -51,7 +51,7 @@ class ColumnsHeight : public engine::Cloneable<ColumnsHeight> {
     }
     if (engine::UiRect* r = row.Get()) {
       const float h = std::max(minHeight, static_cast<float>(lines_) * kLineH + 12);
-      r->offsetMax.y = r->offsetMin.y + h;
+      r->SetDesignHeight(h);
     }
   }
   double NextUpdateDue() const override { return kNotDue; }  // follows the view's writes
@@ -75,8 +75,8 @@ Text& column(SceneObject& row, const char* name, float x) {
   t.wrap = false;         // an entry on one line: a name wrapped away from its count reads as two entries
   // The column stretches with its row.
   auto& r = *t.Object().GetComponent<engine::UiRect>();
-  r.anchorMax.y = 1;
-  r.offsetMax.y = 0;
+  r.SetAnchors(r.AnchorMin(), {r.AnchorMax().x, 1});
+  r.SetOffsetMax({r.OffsetMax().x, 0});
   return t;
 }
 

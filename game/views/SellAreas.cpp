@@ -119,7 +119,7 @@ void SellAreas::Place() {
       engine::SceneObject& s = Slot(at);
       const float x = il::kColumnX[c] - il::kIconW, y = static_cast<float>(it->line) * il::kLineH;
       auto* box = s.GetComponent<engine::UiRect>();
-      if (s.Name() == it->nome && s.Shown() && box->offsetMin.x == x && box->offsetMin.y == y) continue;
+      if (s.Name() == it->nome && s.Shown() && box->OffsetMin().x == x && box->OffsetMin().y == y) continue;
       s.SetName(it->nome);
       box->SetBox(x, y, il::kIconW + il::kColumnW, il::kLineH);
       if (engine::Image* img = icons_[at].Get()) ShowEntryPicture(*img, it->tipo, it->key);

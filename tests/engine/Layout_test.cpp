@@ -198,8 +198,12 @@ TEST(Layout, AListLaidOutAgainFollowsEveryChangeOfItsRows) {
   };
   const Case cases[] = {
       {"nothing", [](LongList&) {}},
-      {"a row's height set on its box", [](LongList& f) { f.Box("Row3").offsetMax.y += 25; }},
-      {"a row's width set on its box", [](LongList& f) { f.Box("Row60").offsetMin.x = 15; }},
+      {"a row's height set on its box",
+       [](LongList& f) { f.Box("Row3").SetDesignHeight(f.Box("Row3").DesignHeight() + 25); }},
+      {"a row's width set on its box",
+       [](LongList& f) {
+         f.Box("Row60").SetOffsetMin({15, f.Box("Row60").OffsetMin().y});
+       }},
       {"a row hidden", [](LongList& f) { f.world.Find("Row2")->SetShown(false); }},
       {"a row deactivated", [](LongList& f) { f.world.Find("Row30")->SetActive(false); }},
       {"a row added",
@@ -223,8 +227,14 @@ TEST(Layout, AListLaidOutAgainFollowsEveryChangeOfItsRows) {
          f.list->paddingBottom = 40;
        }},
       {"scrolled far down", [](LongList& f) { f.list->scroll = 3000; }},
-      {"the list's box moved", [](LongList& f) { f.Box("List").offsetMin.y += 50; }},
-      {"what a row in view holds moved", [](LongList& f) { f.Box("Label21").offsetMin.x = 7; }},
+      {"the list's box moved",
+       [](LongList& f) {
+         f.Box("List").SetOffsetMin(f.Box("List").OffsetMin() + Vec2{0, 50});
+       }},
+      {"what a row in view holds moved",
+       [](LongList& f) {
+         f.Box("Label21").SetOffsetMin({7, f.Box("Label21").OffsetMin().y});
+       }},
       {"laid out whole, then as usual", [](LongList& f) { engine::ComputeWholeLayout(f.world, kScreen); }},
   };
   for (const Case& c : cases) {
@@ -320,8 +330,9 @@ TEST(Layout, TheFingerprintFollowsWhatCanBeSeenAndTheSizesOfRowsOutOfView) {
   f.world.Find("Row0")->localRotation = 0;
   EXPECT_EQ(hashAfter([&] { f.world.Find("Label0")->GetComponent<engine::Text>()->text = "other"; }), start);
   // ...but its height moves the rows below it, and what is in view counts whole.
-  EXPECT_NE(hashAfter([&] { f.Box("Row0").offsetMax.y += 10; }), start);
-  f.Box("Row0").offsetMax.y -= 10;
+  const float row0 = f.Box("Row0").DesignHeight();
+  EXPECT_NE(hashAfter([&] { f.Box("Row0").SetDesignHeight(row0 + 10); }), start);
+  f.Box("Row0").SetDesignHeight(row0);
   EXPECT_EQ(hashAfter([] {}), start);
   EXPECT_NE(hashAfter([&] { f.world.Find("Label21")->GetComponent<engine::Text>()->text = "other"; }), start);
   f.world.Find("Label21")->GetComponent<engine::Text>()->text = "row";

@@ -52,10 +52,10 @@ class Selling : public MainSceneFixture {
       engine::SceneObject* a = row->Child(i);
       if (!a->Shown() || !a->GetComponent<engine::Button>()) continue;  // the columns themselves
       const auto* box = a->GetComponent<engine::UiRect>();
-      const size_t c = box->offsetMin.x < il::kColumnX[1] - il::kIconW ? 0 : 1;
-      EXPECT_EQ(box->offsetMin.x, il::kColumnX[c] - il::kIconW) << a->Name();
-      const auto line = static_cast<size_t>(box->offsetMin.y / il::kLineH);
-      EXPECT_EQ(box->offsetMin.y, static_cast<float>(line) * il::kLineH) << a->Name();
+      const size_t c = box->OffsetMin().x < il::kColumnX[1] - il::kIconW ? 0 : 1;
+      EXPECT_EQ(box->OffsetMin().x, il::kColumnX[c] - il::kIconW) << a->Name();
+      const auto line = static_cast<size_t>(box->OffsetMin().y / il::kLineH);
+      EXPECT_EQ(box->OffsetMin().y, static_cast<float>(line) * il::kLineH) << a->Name();
       EXPECT_EQ(box->DesignHeight(), il::kLineH) << a->Name();
       if (line >= columns[c].size()) {
         ADD_FAILURE() << a->Name() << " below its column's text";
@@ -102,7 +102,7 @@ TEST_F(Selling, AreasLieOnTheirLinesThroughLongEntriesFiltersAndScrolling) {
   world.Step(0.02);
   CheckedAreas();
   ASSERT_TRUE(Area("Bronze Dagger +100"));
-  EXPECT_EQ(Area("Bronze Dagger +100")->GetComponent<engine::UiRect>()->offsetMin.y, dagger);
+  EXPECT_EQ(Area("Bronze Dagger +100")->GetComponent<engine::UiRect>()->OffsetMin().y, dagger);
 
   // Scrolled elsewhere: the areas follow, still a screenful.
   list->scroll = 9000;
@@ -112,7 +112,7 @@ TEST_F(Selling, AreasLieOnTheirLinesThroughLongEntriesFiltersAndScrolling) {
   EXPECT_GE(shown.size(), 2 * 436 / 20u);
   EXPECT_FALSE(Area("Bronze Dagger +100")) << "scrolled away";
   for (const std::string& n : shown) {
-    const float y = row->FindChild(n)->GetComponent<engine::UiRect>()->offsetMin.y;
+    const float y = row->FindChild(n)->GetComponent<engine::UiRect>()->OffsetMin().y;
     EXPECT_GT(y, 9000 - 100 - il::kLineH);
     EXPECT_LT(y, 9000 + 436 + 100);
   }

@@ -392,7 +392,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"FillAmount", [](engine::World& w) { In<engine::Image>(w, "Bar").fillAmount = 0.6f; }},
         ChangeCase{"ImageColour", [](engine::World& w) { In<engine::Image>(w, "Rounded").color.a = 0.5f; }},
         ChangeCase{"Mirroring", [](engine::World& w) { In<engine::Image>(w, "Picture").flipX = false; }},
-        ChangeCase{"Box", [](engine::World& w) { In<engine::UiRect>(w, "Bar").offsetMin.x += 1; }},
+        ChangeCase{"Box",
+                   [](engine::World& w) {
+                     auto& r = In<engine::UiRect>(w, "Bar");
+                     r.SetOffsetMin(r.OffsetMin() + engine::Vec2{1, 0});
+                   }},
         ChangeCase{"Rotation", [](engine::World& w) { w.Find("Turned")->localRotation = 45; }},
         ChangeCase{"Hidden", [](engine::World& w) { w.Find("Dial")->SetShown(false); }},
         ChangeCase{"Scroll", [](engine::World& w) { In<engine::VerticalList>(w, "List").ScrollBy(10); }},

@@ -26,7 +26,8 @@ struct GameScene {
   engine::World world;
   engine::HeadlessHost host{world, kit::kScreen};
 
-  explicit GameScene(int slots) {
+  /// With start false the start is left for Start().
+  explicit GameScene(int slots, bool start = true) {
     engine::log::SetStderr(false);
     world.GetClocks().SetManualRealTime(true);
     world.GetClocks().SetUtc(*engine::ParseUtc("2026-03-01T12:00:00Z"));
@@ -39,8 +40,11 @@ struct GameScene {
     world.Store().SetString("jsonStats",
                             R"({"quantidadeDeActionSlots":)" + std::to_string(slots) + R"(,"lastUpdate":"20"})");
     host.Frame(0.25);
-    Press("StartButton");
+    if (start) Start();
   }
+
+  /// The start pressed: the saved deposits restored, settled and placed in their slots.
+  void Start() { Press("StartButton"); }
 
   /// A press and release on the object at path, as a tap.
   void Press(const char* path) {

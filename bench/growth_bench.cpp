@@ -1,10 +1,12 @@
 // How a frame grows with what the screens hold: the Mine tab with 1, 10, 100 and 1,000
-// deposit slots all mining, and the Bag with 10, 100, 1,000 and 10,000 entries on screen.
+// deposit slots all mining, and the Bag with 10, 100, 1,000 and 10,000 entries on screen;
+// and how the start grows with the deposits saved.
 // Each frame is a world step and the layout pass (what the driver's headless host runs).
 // The ratios to the smallest case are what to read: a screen should cost what it shows.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,26 @@ void BM_MineTabSlots(benchmark::State& state) {
   state.counters["mining"] = game.Mining();
 }
 BENCHMARK(BM_MineTabSlots)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The start with slots saved deposits: the records restored and settled, every slot placed,
+// and the frame that follows.
+void BM_StartSlots(benchmark::State& state) {
+  const int slots = static_cast<int>(state.range(0));
+  size_t placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<bench::GameScene>(slots, false);
+    state.ResumeTiming();
+    game->Start();
+    game->host.Frame(1.0 / 60);
+    state.PauseTiming();
+    placed = game->world.Find("DepositArea")->GetComponent<ManageActionBoxes>()->instantiatedActions.size();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["placed"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_StartSlots)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The Bag's inventory screen with entries ores in the bag (its refresh every 1.5 s counted
 // in: the frames run over several of them).

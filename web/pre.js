@@ -49,8 +49,13 @@
     if (script && page.errors) page.errors.textContent += line + '\n';
     console.warn(line);
   };
+  // The loader reports "Downloading data... (loaded/total)" in bytes: the player is shown
+  // how far it is, and "Loading…" alone once that file is in (the rest may still be coming).
   Module.setStatus = function (text) {
-    if (!started && !stopped) say(text ? 'Loading… ' + text.replace(/^[^(]*/, '') : '');
+    if (started || stopped) return;
+    var m = /\((\d+)\/(\d+)\)/.exec(text || '');
+    var part = m && Number(m[2]) > 0 && Number(m[1]) < Number(m[2]) ? Math.floor((100 * Number(m[1])) / Number(m[2])) : -1;
+    say(text ? 'Loading…' + (part >= 0 ? ' ' + part + '%' : '') : '');
   };
 
   // --- the save file in the browser's storage ---------------------------------------

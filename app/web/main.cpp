@@ -327,6 +327,10 @@ EMSCRIPTEN_KEEPALIVE double forjaria_web_frame_ms() {
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   game = new Game();  // lives as long as the page
+  // A browser has no login name: the runtime's stand-in ("web_user") is no one's, so the
+  // games service signs in under its own name for a player it cannot name.
+  unsetenv("USER");
+  unsetenv("LOGNAME");
   engine::World& world = game->world;
   // The log stays in memory: it is read by tests and the console, not kept.
   engine::log::OpenFile("/tmp/forjaria.log");
@@ -359,6 +363,7 @@ int main(int argc, char** argv) {
         if (text.empty()) EM_ASM({ Module.forjariaAskImport(); });
         return text;
       });
+  engine::SetClipboardHasBox(true);
 
   // A script's run repeats, as under the desktop's driver: real time follows the frames from 0.
   if (!o.script.empty()) world.GetClocks().SetRealTime(0);

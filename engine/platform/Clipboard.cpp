@@ -6,6 +6,7 @@ struct Backend {
   std::function<void(const std::string&)> set;
   std::function<std::string()> get;
   std::string held;
+  bool hasBox = false;
 };
 Backend& backend() {
   static Backend b;
@@ -30,6 +31,11 @@ void SetClipboardBackend(std::function<void(const std::string&)> set, std::funct
   Backend& b = backend();
   b.set = std::move(set);
   b.get = std::move(get);
+  if (!b.set && !b.get) b.hasBox = false;
 }
+
+void SetClipboardHasBox(bool hasBox) { backend().hasBox = hasBox; }
+
+bool ClipboardHasBox() { return backend().hasBox; }
 
 }  // namespace engine

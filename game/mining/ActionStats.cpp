@@ -82,7 +82,9 @@ void ActionStats::Save() {
   // The same text as at the last save is written all the same unless the store holds it:
   // a store changed behind the list (a save moment that did not land) gets it again.
   if (stored_.Changed() || store.GetString("actionStats") != text) store.SetString("actionStats", text);
-  engine::log::Debug(text);
+  // How much, not what: a list of many deposits at every save would crowd the log.
+  engine::log::Debug("actionStats: " + std::to_string(actionsDisponiveis.size()) + " records, " +
+                     std::to_string(text.size()) + " bytes");
 }
 
 void ActionStats::Load() {

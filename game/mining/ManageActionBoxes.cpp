@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 
 #include "engine/platform/Log.h"
@@ -79,16 +78,24 @@ void ManageActionBoxes::StartRuning() {
 }
 
 void ManageActionBoxes::BuildBoxes() {
-  for (int32_t i = 0; i <= actionBoxes; ++i) InstantiateActionBoxes(i);
+  // One walk over the records for the whole list: each slot goes on from where the last
+  // one placed its deposit.
+  Placing placing;
+  for (int32_t i = 0; i <= actionBoxes; ++i) InstantiateActionBoxes(i, placing);
 }
 
 void ManageActionBoxes::InstantiateActionBoxes(int32_t x) {
+  Placing placing;
+  InstantiateActionBoxes(x, placing);
+}
+
+void ManageActionBoxes::InstantiateActionBoxes(int32_t x, Placing& placing) {
   engine::SceneObject* list = actionPanel.Get();
   if (!list || !actionBoxPrefab) return;
   engine::SceneObject& box = GetWorld().Instantiate(*actionBoxPrefab, list);
   box.SetName("Box -- " + std::to_string(x));
   if (x < actionBoxes) {
-    if (!actionStats.actionsDisponiveis.empty() && InstantiateDeposit(box)) return;
+    if (!actionStats.actionsDisponiveis.empty() && InstantiateDeposit(box, placing)) return;
     InstantiatePesq(box);
     box.MoveToFirst();
   } else if (x == actionBoxes && buyActionBoxPrefab) {
@@ -106,18 +113,34 @@ void ManageActionBoxes::InstantiateActionBoxes(int32_t x) {
 }
 
 bool ManageActionBoxes::InstantiateDeposit(engine::SceneObject& box) {
+  Placing placing;
+  return InstantiateDeposit(box, placing);
+}
+
+bool ManageActionBoxes::InstantiateDeposit(engine::SceneObject& box, Placing& placing) {
   auto& records = actionStats.actionsDisponiveis;
-  // The codes placed, looked up by hash: building a list of many deposits does not search
-  // the placed ones again for every record.
-  const std::unordered_set<std::string_view> placed(instantiatedActions.begin(), instantiatedActions.end());
-  for (size_t i = 0; i < records.size(); ++i) {
+  // Within a run only this placing adds to the lists; any other change and it starts over.
+  if (placing.records != records.size() || placing.codes != instantiatedActions.size()) {
+    placing.placed = std::unordered_set<std::string>(instantiatedActions.begin(), instantiatedActions.end());
+    placing.next = 0;
+    placing.records = records.size();
+    placing.codes = instantiatedActions.size();
+  }
+  for (size_t i = placing.next; i < records.size(); ++i) {
     const IndividualActionStats& r = records[i];
-    const bool shown = r.instanciado && placed.contains(r.uniqueCode);
+    const bool shown = r.instanciado && placing.placed.contains(r.uniqueCode);
     // A deposit of an ore this build does not know stays stored but is not placed.
     if (shown || !ActionStats::KnownOre(r)) continue;
     InstantiateMCP(box, i);
+    placing.next = i;
+    if (instantiatedActions.size() == placing.codes + 1 && records.size() == placing.records) {
+      placing.placed.insert(instantiatedActions.back());
+      placing.codes = instantiatedActions.size();
+      placing.next = i + 1;
+    }
     return true;
   }
+  placing.next = records.size();
   return false;
 }
 

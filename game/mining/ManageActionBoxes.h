@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -77,6 +78,17 @@ class ManageActionBoxes : public engine::Cloneable<ManageActionBoxes> {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
+  // What a run of placements knows: the codes placed, and the first record that may still
+  // be placed (those before it are placed or of an ore this build does not know). Made for
+  // lists of the sizes it holds; made again when they are not.
+  struct Placing {
+    std::unordered_set<std::string> placed;
+    size_t next = 0;
+    size_t records = SIZE_MAX;
+    size_t codes = SIZE_MAX;
+  };
+  void InstantiateActionBoxes(int32_t x, Placing& placing);
+  bool InstantiateDeposit(engine::SceneObject& box, Placing& placing);
   bool MayStore() const;
   /// The indices of the records of code uc, in list order (a deposit's second reaches its
   /// record without a search); empty when there is none.

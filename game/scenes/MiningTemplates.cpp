@@ -136,7 +136,8 @@ Template DepositPanel(const Template& closePanel) {
   w.dificuldadeText = &value(*t, "DificuldadeText", {176, 42, 68, 22}, 16);  // room for "12345%"
   w.title = &value(*t, "DepositTitle", {90, 8, 276, 32}, 24);
   caption(*t, "ExpModCaption", {246, 42, 70, 22}, LabelIndex::DepositExpModShort);
-  w.xpMultiplierText = &value(*t, "XpMultiplierText", {316, 42, 50, 22}, 16);
+  // A gap after the caption: scaled down, its last letter would touch the number.
+  w.xpMultiplierText = &value(*t, "XpMultiplierText", {320, 42, 46, 22}, 16);
 
   caption(*t, "OpsCaption", {12, 72, 112, 18}, LabelIndex::DepositOre, 13);
   w.opsText = &value(*t, "OpsText", {12, 90, 112, 26});

@@ -84,7 +84,9 @@ void SavePanel::Export() {
   const std::string text = SaveText::Export(world.Store());
   engine::SetClipboardText(text);
   const std::filesystem::path store = world.Store().Location();
-  if (store.empty()) {
+  // Where the clipboard is a box with its own file to keep (the page's download), a file
+  // beside the save would only be a copy the player cannot reach, kept in the save's storage.
+  if (store.empty() || engine::ClipboardHasBox()) {
     Say(label(LabelIndex::SaveCopied));
     return;
   }
@@ -101,7 +103,13 @@ void SavePanel::Export() {
 }
 
 void SavePanel::Import() {
-  const SaveText::Checked checked = SaveText::Check(engine::ClipboardText());
+  const std::string pasted = engine::ClipboardText();
+  // A clipboard box that held nothing has just opened to ask for the text: nothing is wrong yet.
+  if (pasted.empty() && engine::ClipboardHasBox()) {
+    Say("");
+    return;
+  }
+  const SaveText::Checked checked = SaveText::Check(pasted);
   if (!checked.ok) {
     engine::log::Info("import refused: " + checked.error);
     Say(label(refusalLabel(checked.refusal)));

@@ -1,6 +1,9 @@
 // The stored shape of the deposit list under "actionStats".
 
 #include "game/mining/ActionStats.h"
+
+#include <string>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Json.h"
@@ -57,6 +60,20 @@ TEST_F(StoredDeposits, StoredRecordsComeBackInOrderAfterThoseHeld) {
   again.Load();
   ASSERT_EQ(again.GetQtdActionDisponiveis(), 3u);
   EXPECT_EQ(engine::json::ToText(again.actionsDisponiveis[1]), engine::json::ToText(b));
+}
+
+// A save logs how much it wrote, not the list: with many deposits the whole text at every
+// save pushed every other line out of the log's tail.
+TEST_F(StoredDeposits, ASaveLogsTheSizeOfTheListNotItsText) {
+  ActionStats list;
+  list.actionsDisponiveis = {IndividualActionStats("code-one", "M0", "Copper", 42, 1, 1),
+                             IndividualActionStats("code-two", "M1", "Iron", 7, 1, 1)};
+  engine::log::ClearLines();
+  list.Save();
+  const std::string stored = store().GetString("actionStats");
+  ASSERT_NE(stored.find("code-two"), std::string::npos);
+  EXPECT_FALSE(engine::log::Contains("code-one"));
+  EXPECT_TRUE(engine::log::Contains("2 records, " + std::to_string(stored.size()) + " bytes"));
 }
 
 TEST_F(StoredDeposits, AnUnreadableListIsKeptAsideAndLoadsNothing) {

@@ -7,27 +7,17 @@
 #include "game/rules/DefinicoesGerais.h"
 #include "game/rules/DefinicoesItens.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Items.h"
 
 namespace {
 
 using G = DefinicoesGerais;
+using fixture::Give;
+using fixture::ItemName;
 
 class Production : public GameFixture {
  protected:
-  static std::string name(const std::string& code) {
-    if (const auto* a = DefinicoesItens::ores().find(code)) return a->GetNome();
-    if (const auto* a = DefinicoesItens::barras().find(code)) return a->GetNome();
-    return DefinicoesItens::equipamentos().at(code).GetNome();
-  }
-  void give(const std::string& code, int64_t n, int32_t grade = 0) {
-    const char kind = code[0];
-    const std::string tipo = kind == 'M' ? "Minerio" : kind == 'B' ? "Barra" : "Equipamento";
-    const std::string nome = grade > 0 ? name(code) + " +" + std::to_string(grade) : name(code);
-    inventario().addItem(nome, n, code, tipo, grade);
-  }
-  int64_t held(const std::string& code, int32_t grade = 0) {
-    return inventario().qtdItem(grade > 0 ? name(code) + " +" + std::to_string(grade) : name(code));
-  }
+  int64_t held(const std::string& code, int32_t grade = 0) { return inventario().qtdItem(ItemName(code, grade)); }
 };
 
 TEST_F(Production, GoldCarriesTheGreedBonusInSinglePrecision) {
@@ -114,13 +104,13 @@ TEST_F(Production, SmithingMakesAsManyBarsAsPointsAndStockAllow) {
   };
   for (const auto& r : rows) {
     PlayerStats::newInventario = std::make_unique<NewInventario>();
-    give("M0", r.ore);
+    Give("M0", r.ore);
     const uint64_t before = stats().totalBarrasForjadas;
     const int64_t expBefore = stats().smithingExp;
     const auto got = G::ItensForjadas("B0", false, "Barra");
     EXPECT_EQ(got, (Producao<int64_t>{r.made, 0, r.made * 14})) << r.ore;
     EXPECT_EQ(held("M0"), r.left) << r.ore;
-    EXPECT_EQ(inventario().oresList.contains(name("M0")), r.left > 0);
+    EXPECT_EQ(inventario().oresList.contains(ItemName("M0")), r.left > 0);
     EXPECT_EQ(held("B0"), r.made);
     EXPECT_EQ(stats().totalBarrasForjadas - before, static_cast<uint64_t>(r.made));
     EXPECT_EQ(stats().smithingExp - expBefore, r.made * 14);
@@ -128,10 +118,10 @@ TEST_F(Production, SmithingMakesAsManyBarsAsPointsAndStockAllow) {
 }
 
 TEST_F(Production, AMissingOrShortMaterialChangesNothing) {
-  give("M2", 100);
+  Give("M2", 100);
   const auto nothing = Producao<int64_t>{};
   EXPECT_EQ(G::ItensForjadas("B2", false, "Barra"), nothing);  // no M1 at all
-  give("M1", 1);                                               // B2 needs two
+  Give("M1", 1);                                               // B2 needs two
   EXPECT_EQ(G::ItensForjadas("B2", true, "Barra"), nothing);
   EXPECT_EQ(held("M2"), 100);
   EXPECT_EQ(held("M1"), 1);
@@ -143,12 +133,12 @@ TEST_F(Production, AMissingOrShortMaterialChangesNothing) {
 }
 
 TEST_F(Production, EveryMaterialCapsTheUnitsInTurn) {
-  give("M2", 1);                                            // one unit
-  give("M1", 10);                                           // five units
+  Give("M2", 1);                                            // one unit
+  Give("M1", 10);                                           // five units
   const auto got = G::ItensForjadas("B2", false, "Barra");  // level 10: A = 1 anyway
   EXPECT_EQ(got.quantidade, 1);
   stats().destreza = 50;  // floor(100 / 15) = 6 units wanted
-  give("M2", 4);
+  Give("M2", 4);
   EXPECT_EQ(G::ItensForjadas("B2", false, "Barra").quantidade, 4);  // M1: 8 left, M2: 4
   EXPECT_EQ(held("M1"), 0);
   EXPECT_EQ(held("M2"), 0);
@@ -156,7 +146,7 @@ TEST_F(Production, EveryMaterialCapsTheUnitsInTurn) {
 }
 
 TEST_F(Production, SellingAtOnceCreditsTheBonusGoldInsteadOfTheProduct) {
-  give("M0", 12);
+  Give("M0", 12);
   const auto got = G::ItensForjadas("B0", true, "Barra");
   EXPECT_EQ(got, (Producao<int64_t>{6, 6 * 42, 6 * 14}));  // 21 + 21 greed
   EXPECT_EQ(stats().gold, 252u);
@@ -165,7 +155,7 @@ TEST_F(Production, SellingAtOnceCreditsTheBonusGoldInsteadOfTheProduct) {
 }
 
 TEST_F(Production, ForgingUsesBarsAndPointsFromResetsAndSmithingLevel) {
-  give("B0", 30);
+  Give("B0", 30);
   stats().resets = 3;
   stats().smithingLvl = 4;
   // 3 * 4 + 2 * 5 = 22 points, floor(22 / 1.5) = 14 daggers.
@@ -184,13 +174,13 @@ TEST_F(Production, ForgingUsesBarsAndPointsFromResetsAndSmithingLevel) {
 
 TEST_F(Production, SmithingReadsMaterialsByTheirNameInTheCurrentLanguage) {
   stats().language = "pt_br";
-  give("M0", 2);
+  Give("M0", 2);
   EXPECT_EQ(G::ItensForjadas("B0", false, "Barra").quantidade, 1);
   EXPECT_EQ(inventario().qtdItem("Barra de Bronze"), 1);
 }
 
 TEST_F(Production, SmithingExperienceRaisesOneLevelPerStep) {
-  give("M0", 2000);
+  Give("M0", 2000);
   stats().destreza = 200;  // 400 / 1.5: 266 bars, 3724 experience
   G::ItensForjadas("B0", false, "Barra");
   EXPECT_EQ(stats().smithingLvl, 3);
@@ -199,11 +189,11 @@ TEST_F(Production, SmithingExperienceRaisesOneLevelPerStep) {
 
 TEST_F(Production, RefiningTurnsTwoPiecesIntoOneOfTheNextGrade) {
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", 1, false, "Equipamento"), Producao<int32_t>{});  // none held
-  give("E0", 1);
+  Give("E0", 1);
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", 1, false, "Equipamento"), Producao<int32_t>{});
   EXPECT_EQ(held("E0"), 1);
 
-  give("E0", 4);         // 5 pieces
+  Give("E0", 4);         // 5 pieces
   stats().destreza = 6;  // 12 points / floor(1.5 * 2) = 4 units, 8 pieces wanted
   const auto got = G::QuantidadeItensRefinados("E0", 1, false, "Equipamento");
   EXPECT_EQ(got, (Producao<int32_t>{2, 0, 2 * 1 * 56}));
@@ -214,7 +204,7 @@ TEST_F(Production, RefiningTurnsTwoPiecesIntoOneOfTheNextGrade) {
   EXPECT_EQ(plus1.level, 2);
   EXPECT_EQ(stats().totalEquipamentosRefinados, 2u);
 
-  give("E0", 2, 1);      // four of grade 1
+  Give("E0", 2, 1);      // four of grade 1
   stats().destreza = 5;  // 10 / floor(1.5 * 3) = 2 units
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", 2, false, "Equipamento"), (Producao<int32_t>{2, 0, 2 * 2 * 56}));
   EXPECT_FALSE(inventario().equipamentoList.contains("Bronze Dagger +1"));
@@ -224,7 +214,7 @@ TEST_F(Production, RefiningTurnsTwoPiecesIntoOneOfTheNextGrade) {
 }
 
 TEST_F(Production, RefiningSoldAtOnceIsWorthTheGradeTimesTheGold) {
-  give("E23", 4, 2);
+  Give("E23", 4, 2);
   const auto got = G::QuantidadeItensRefinados("E23", 3, true, "Equipamento");
   // floor(1.5 * 6) = 9: 10 / 9 = 1 unit; 105 * 3 = 315 plus its greed bonus.
   EXPECT_EQ(got, (Producao<int32_t>{1, 630, 3 * 84}));
@@ -234,7 +224,7 @@ TEST_F(Production, RefiningSoldAtOnceIsWorthTheGradeTimesTheGold) {
 }
 
 TEST_F(Production, RefiningToAGradeThatWouldDivideByZeroDoesNothing) {
-  give("E0", 10);
+  Give("E0", 10);
   EXPECT_EQ(G::QuantidadeItensRefinados("E0", -1, false, "Equipamento"), Producao<int32_t>{});
   EXPECT_EQ(held("E0"), 10);
 }

@@ -1,7 +1,10 @@
 // The saved game's panel: a copied save pasted back replaces the game after the question,
 // the game in play kept as a backup; a pasted text that is no save changes nothing and says so.
 
+#include <filesystem>
+
 #include "engine/platform/Clipboard.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/StoreFaults.h"
 #include "game/l10n/LabelIndex.h"
@@ -66,6 +69,46 @@ TEST_F(SavePanelTest, ABackupThatCannotBeRestoredSaysSoAndTheGameStays) {
   EXPECT_EQ(Status(), UiTranslator::translator->GetMessage(LabelIndex::ImportDamaged));
   EXPECT_TRUE(player().gameStarted);
   EXPECT_EQ(stats().gold, 77u);
+}
+
+// An export writes its text beside the save too, unless the clipboard is a box that hands
+// it over as a file itself (the page's download): then no copy piles up in the save's
+// storage and the panel names no file the player cannot reach. Such a box, empty, asks for
+// the text itself: the panel says nothing is wrong yet.
+TEST_F(SavePanelTest, AClipboardBoxKeepsTheFileAndAsksForTheText) {
+  for (const bool box : {false, true}) {
+    SCOPED_TRACE(box ? "a clipboard box" : "a plain clipboard");
+    TempFolder tmp;
+    world.SetStore(engine::OpenSqliteStore(tmp / "prefs.sqlite"));
+    ReloadScene();
+    PressStart();
+    std::string held;
+    engine::SetClipboardBackend([&held](const std::string& t) { held = t; }, [&held] { return held; });
+    engine::SetClipboardHasBox(box);
+    Click("SettingsButton");
+    Click("SaveAndBackupsButton");
+    Click("SaveExportButton");
+    const std::string exported = Status();
+    const std::string text = held;
+    held.clear();
+    Click("SaveImportButton");
+    const std::string imported = Status();
+    engine::SetClipboardBackend(nullptr, nullptr);
+    EXPECT_FALSE(engine::ClipboardHasBox()) << "the clipboard in memory has no box";
+    EXPECT_TRUE(SaveText::Check(text).ok);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+      if (e.path().filename().string().rfind("forjaria-save-", 0) == 0) ++files;
+    EXPECT_EQ(files, box ? 0 : 1);
+    const std::string copied = UiTranslator::translator->GetMessage(LabelIndex::SaveCopied);
+    if (box)
+      EXPECT_EQ(exported, copied);
+    else
+      EXPECT_NE(exported.find(tmp.path().string()), std::string::npos) << exported;
+    EXPECT_EQ(imported, box ? "" : UiTranslator::translator->GetMessage(LabelIndex::ImportNotASave));
+    EXPECT_FALSE(world.Find("ConfirmPanel")->Shown());
+    world.SetStore(engine::OpenMemoryStore());
+  }
 }
 
 // On a full disk the game in play cannot be kept as a backup: neither a pasted save nor a

@@ -12,12 +12,15 @@
 #include "game/mining/CalculateOffline.h"
 #include "game/mining/ManageActions.h"
 #include "game/rules/DefinicoesGerais.h"
-#include "game/rules/DefinicoesItens.h"
 #include "game/state/Selling.h"
 #include "game/views/EscreverInventario.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Items.h"
 
 namespace {
+
+using fixture::Give;
+using fixture::ItemName;
 
 class Inventory : public GameFixture {
  protected:
@@ -106,23 +109,6 @@ TEST_F(Inventory, ANameReplacedByAnotherAtTheSameCountsShowsTheNewOne) {
   EXPECT_EQ(both.find("Bronze"), std::string::npos) << both;
 }
 
-namespace {
-
-std::string itemName(const std::string& code) {
-  if (const auto* a = DefinicoesItens::ores().find(code)) return a->GetNome();
-  if (const auto* a = DefinicoesItens::barras().find(code)) return a->GetNome();
-  return DefinicoesItens::equipamentos().at(code).GetNome();
-}
-
-void give(const std::string& code, int64_t n, int32_t grade = 0) {
-  const char kind = code[0];
-  const std::string tipo = kind == 'M' ? "Minerio" : kind == 'B' ? "Barra" : "Equipamento";
-  const std::string nome = grade > 0 ? itemName(code) + " +" + std::to_string(grade) : itemName(code);
-  PlayerStats::newInventario->addItem(nome, n, code, tipo, grade);
-}
-
-}  // namespace
-
 // Every kind of writer reaches the bag at its next refresh: the columns then read as a new
 // view's would. The rows change quantities (and, some, the entries) after the view has read
 // the inventory once.
@@ -143,7 +129,7 @@ TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
        }},
       {"mining while away",
        [&] {
-         IndividualActionStats r("away", "M0", itemName("M0"), 1000, 1, 1);
+         IndividualActionStats r("away", "M0", ItemName("M0"), 1000, 1, 1);
          r.SetOGEA(100, 5, 20, false);
          std::vector<IndividualActionStats> records{r};
          ASSERT_GT(CalculateOffline(records, stats(), 600).seconds, 0);
@@ -152,11 +138,11 @@ TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
       {"forging", [] { ASSERT_GT(DefinicoesGerais::ItensForjadas("E0", false, "Equipamento").quantidade, 0); }},
       {"refining",
        [] { ASSERT_GT(DefinicoesGerais::QuantidadeItensRefinados("E0", 1, false, "Equipamento").quantidade, 0); }},
-      {"selling", [] { ASSERT_GT(selling::Sell(itemName("M0"), 3), 0u); }},
+      {"selling", [] { ASSERT_GT(selling::Sell(ItemName("M0"), 3), 0u); }},
       {"an ore sold out as another comes in, the counts as they were",
        [] {
-         ASSERT_GT(selling::Sell(itemName("M0"), 500), 0u);
-         give("M1", 4);
+         ASSERT_GT(selling::Sell(ItemName("M0"), 500), 0u);
+         Give("M1", 4);
        }},
       {"a load",
        [&] {
@@ -177,9 +163,9 @@ TEST_F(Inventory, TheBagShowsAChangeFromEveryWriterAtItsNextRefresh) {
     SCOPED_TRACE(row.what);
     PlayerStats::newInventario = std::make_unique<NewInventario>();
     game.world.Store().DeleteAll();
-    give("M0", 500);
-    give("B0", 40);
-    give("E0", 9);
+    Give("M0", 500);
+    Give("B0", 40);
+    Give("E0", 9);
     Refresh();
     const std::string before = left->text + "|" + right->text;
     row.writer();

@@ -45,6 +45,29 @@ test('the first loop by taps at a phone size: research, mine, sell; the screen f
   }
 });
 
+test('while its files come the page says it is loading, in words and a share, never in bytes', async () => {
+  const context = await launch(tempDir('loading'), phone);
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    // The game's code comes late, as on a slow network: its data is in by then.
+    await page.route(/forjaria\.wasm$/, async (route) => {
+      await new Promise((r) => setTimeout(r, 1500));
+      await route.continue();
+    });
+    await page.goto(server.url + 'index.html?store=loading');
+    const said = new Set();
+    while (!(await page.evaluate(() => Boolean(window.Module && Module.forjariaFirstFrame)))) {
+      said.add(await page.evaluate(() => document.getElementById('status').textContent));
+      await page.waitForTimeout(50);
+    }
+    assert.ok([...said].some((t) => t.startsWith('Loading…')), JSON.stringify([...said]));
+    for (const t of said) assert.match(t, /^(Loading…( [0-9]{1,2}%)?)?$/);
+    assert.equal(await page.evaluate(() => document.getElementById('status').hidden), true);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a reload finds the game as it was saved when the page was hidden', async () => {
   const context = await launch(tempDir('reload'), desktop);
   try {
@@ -232,6 +255,7 @@ test('export shows the save text and offers a file; import takes a pasted text b
     await click(other, 'SaveAndBackupsButton');
     await click(other, 'SaveImportButton');  // nothing pasted yet: the page's box opens
     await other.waitForSelector('#import-box:not([hidden])');
+    assert.equal(await text(other, 'SaveStatus'), '', 'the box asks: nothing is wrong yet');
     await other.fill('#import-text', saved);
     await other.click('#import-go');
     await other.waitForTimeout(300);
@@ -397,7 +421,7 @@ test('a finger dragged over a list scrolls it, and the row it started on is not 
   }
 });
 
-test('a tap far from the middle of a phone screen presses what is under it: the tabs and the settings gear', async () => {
+test('a tap far from the middle of a phone screen presses what is under it: the tabs and the settings gear; the export box fits', async () => {
   const context = await launch(tempDir('edges'), phone);
   try {
     const page = await openGame(context, server.url + 'index.html?store=edges');
@@ -407,6 +431,18 @@ test('a tap far from the middle of a phone screen presses what is under it: the 
       await tap(page, control);
       assert.equal((await rect(page, holder))?.shown ?? false, true, `${control} opens ${holder}`);
     }
+    // A page has no login name to sign in with: not the runtime's stand-in.
+    assert.equal(await text(page, 'SignedInAsText'), 'Signed in as Player');
+    // The export box fits the phone's screen, and the panel names no file in the page's storage.
+    await tap(page, 'SaveAndBackupsButton');
+    await tap(page, 'SaveExportButton');
+    await page.waitForSelector('#export-box:not([hidden])');
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('export-box').getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, vw: innerWidth, vh: innerHeight };
+    });
+    assert.ok(box.left >= 0 && box.right <= box.vw && box.top >= 0 && box.bottom <= box.vh, JSON.stringify(box));
+    assert.equal(await text(page, 'SaveStatus'), 'Copied to the clipboard.');
   } finally {
     await context.close();
   }

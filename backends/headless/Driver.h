@@ -8,7 +8,7 @@
 // PATH comes before other words, quote it when it holds spaces: "Gold Panel/Label".
 //
 //   press PATH, release PATH, click PATH   pointer on a shown control (release after press)
-//   scroll PATH PIXELS                     moves the list at or above PATH
+//   scroll PATH PIXELS                     moves the list at or above PATH (in view) within its content
 //   drag DX DY                             the held pointer moves to its press point + (DX, DY) px
 //   key KEY, key-down KEY, key-up KEY      Escape, Enter, Space, Left, Right, Up, Down, W A S D, M
 //   advance SECONDS [FPS]                  frames at FPS (60) until SECONDS have passed

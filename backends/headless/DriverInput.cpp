@@ -135,6 +135,12 @@ void Driver::RunScroll(Args& a) {
   VerticalList* list = nullptr;
   for (SceneObject* c = &o; c && !list; c = c->Parent()) list = c->GetComponent<VerticalList>();
   if (!list) throw CommandError("no list at or above " + Quoted(path));
+  // As a player's wheel or finger: only a list on screen moves, from where the last pass
+  // left it, and the pass after it keeps it between its top and its end.
+  SceneObject& shown = list->Object();
+  if (!shown.ShownInHierarchy()) throw CommandError(Quoted(shown.Path()) + " is not shown");
+  ComputeLayout(world_, host_.Screen());
+  if (!InView(shown)) throw CommandError(Quoted(shown.Path()) + " is out of view");
   list->ScrollBy(static_cast<float>(pixels));
   ComputeLayout(world_, host_.Screen());
 }

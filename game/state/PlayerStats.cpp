@@ -72,6 +72,7 @@ void PlayerStats::SetStats() {
   pontosGastar = 0;
   quantidadeIlhasMax = 2;
   SetWhenGotOffline(utcNow());
+  leftMomentKnown = false;  // a fresh game was never left
   corvane = false;
   language = "en";
 }
@@ -139,6 +140,7 @@ void PlayerStats::StartValues() {
   language = keptLanguage;
   upouDeLvl = false;
   SetWhenGotOffline(utcNow());
+  leftMomentKnown = false;
 }
 
 void PlayerStats::DeleteAll() {
@@ -235,4 +237,5 @@ void PlayerStats::LevelUp(std::string_view skill) {
 void PlayerStats::SetWhenGotOffline(engine::UtcTime when) {
   whenGotOffline = when;
   whenGotOfflineString = engine::FormatUtc(when);
+  leftMomentKnown = true;
 }

@@ -211,6 +211,9 @@ class PlayerStats : public engine::Cloneable<PlayerStats> {
   int32_t TempoTotalOffline();
   /// The stored moment of leaving was found in the future (not stored; said once).
   bool clockWentBack = false;
+  /// The record holds a moment the game was really left (read from the store, or set since
+  /// by SetWhenGotOffline); a fresh record's moment is only when it was made (not stored).
+  bool leftMomentKnown = false;
 
   // Other fields.
   const std::string& GetPickEquipada() const { return pickaxeEquipada; }

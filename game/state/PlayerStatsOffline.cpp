@@ -9,8 +9,12 @@ int32_t PlayerStats::TempoTotalOffline() {
   // A moment of leaving in the future (the clock was moved back, or the save came from
   // another machine) credits nothing; the next save stores now, so time counts again.
   if (tempoTotalOffline < 0) {
-    if (!clockWentBack) engine::log::Warning("the stored moment of leaving lies in the future: no time away counted");
-    clockWentBack = true;
+    // A fresh game's moment is only when its record was made (a script's `utc` line may
+    // set the clock before it): it credits nothing either, but no leaving went wrong.
+    if (leftMomentKnown) {
+      if (!clockWentBack) engine::log::Warning("the stored moment of leaving lies in the future: no time away counted");
+      clockWentBack = true;
+    }
     tempoTotalOffline = 0;
   }
   return tempoTotalOffline;

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "app/DemoScene.h"
 #include "backends/headless/Driver.h"
@@ -12,6 +13,7 @@
 #include "backends/headless/TreeJson.h"
 #include "engine/platform/Language.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -159,15 +161,70 @@ TEST(Driver, SeedAndLangReachTheEngine) {
   engine::SetSystemLanguageOverride("");
 }
 
-TEST(Driver, ScrollMovesTheListWithinItsContent) {
-  Session r;
-  // From a row inside the list, then far past its end.
-  ASSERT_EQ(r.Script("frames 1\nscroll Demo/DemoList/Row3 100\ntree DemoList\nscroll DemoList 100000\n"), 0)
-      << r.err.str();
-  EXPECT_NE(r.out.str().find("\"scroll\":100.0"), std::string::npos) << r.out.str();
-  const auto* list = r.world.Find("DemoList")->GetComponent<engine::VerticalList>();
-  EXPECT_GT(list->scroll, 100);
-  EXPECT_EQ(list->scroll, list->MaxScroll());
+TEST(Driver, ScrollGoesNoFurtherThanAPlayerCould) {
+  // The demo list holds 30 rows; the first lines run, then `change` (if any) without a
+  // frame, then the scroll. The list ends at `from` (its top, or its end: MaxScroll) + by.
+  enum class From { Top, End };
+  using Change = void (*)(engine::SceneObject & list);
+  struct Case {
+    const char* what;
+    const char* first;
+    Change change;
+    const char* scroll;
+    From from;
+    float by;
+  };
+  const Change shorten = [](engine::SceneObject& list) {
+    for (int i = 11; i <= 30; ++i) list.FindChild("Row" + std::to_string(i))->SetShown(false);
+  };
+  const Case cases[] = {
+      {"inside, from a row", "frames 1\n", nullptr, "scroll Demo/DemoList/Row3 100", From::Top, 100},
+      {"past the end", "frames 1\n", nullptr, "scroll DemoList 100000", From::End, 0},
+      {"above the top", "frames 1\nscroll DemoList 300\n", nullptr, "scroll DemoList -5000", From::Top, 0},
+      {"back from past the end", "frames 1\nscroll DemoList 100000\n", nullptr, "scroll DemoList -100", From::End,
+       -100},
+      {"back in a list that got shorter since the last frame", "frames 1\nscroll DemoList 100000\n", shorten,
+       "scroll DemoList -50", From::End, -50},
+  };
+  for (const Case& c : cases) {
+    Session r;
+    ASSERT_EQ(r.Script(c.first), 0) << c.what << ": " << r.err.str();
+    engine::SceneObject& object = *r.world.Find("DemoList");
+    if (c.change) c.change(object);
+    ASSERT_EQ(r.Script(std::string(c.scroll) + "\ntree DemoList\n"), 0) << c.what << ": " << r.err.str();
+    const auto& list = *object.GetComponent<engine::VerticalList>();
+    ASSERT_GT(list.MaxScroll(), 100) << c.what;
+    const float want = (c.from == From::Top ? 0 : list.MaxScroll()) + c.by;
+    EXPECT_EQ(list.scroll, want) << c.what;
+    const auto tree = engine::json::Parse(r.out.str());
+    ASSERT_TRUE(tree) << r.out.str();
+    EXPECT_EQ((*tree)["scroll"], want) << c.what << ": what the tree reports";
+  }
+}
+
+TEST(Driver, AListAPlayerCannotSeeIsNotScrolled) {
+  struct Case {
+    const char* what;
+    void (*change)(engine::SceneObject& list);
+    const char* error;
+  };
+  const Case cases[] = {
+      {"hidden", [](engine::SceneObject& list) { list.SetShown(false); }, "\"Demo/DemoList\" is not shown"},
+      {"under a hidden panel", [](engine::SceneObject& list) { list.Parent()->SetShown(false); },
+       "\"Demo/DemoList\" is not shown"},
+      {"below the screen",
+       [](engine::SceneObject& list) { list.GetComponent<engine::UiRect>()->SetBox(40, 2000, 460, 390); },
+       "\"Demo/DemoList\" is out of view"},
+  };
+  for (const Case& c : cases) {
+    Session r;
+    ASSERT_EQ(r.Script("frames 1\n"), 0) << r.err.str();
+    engine::SceneObject& object = *r.world.Find("DemoList");
+    c.change(object);
+    EXPECT_EQ(r.Script("scroll Demo/DemoList 100000\n"), 1) << c.what;
+    EXPECT_NE(r.err.str().find(c.error), std::string::npos) << c.what << " gave " << r.err.str();
+    EXPECT_EQ(object.GetComponent<engine::VerticalList>()->scroll, 0) << c.what;
+  }
 }
 
 // Names with spaces, a button whose callback fails, texts over two lines, a label that

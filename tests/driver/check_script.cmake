@@ -7,6 +7,7 @@
 #   #! stdout TEXT         stdout holds TEXT (may repeat)
 #   #! no-stdout TEXT      stdout does not hold TEXT
 #   #! stderr TEXT         stderr holds TEXT (may repeat)
+#   #! no-stderr TEXT      stderr does not hold TEXT
 #   #! tree-names NAMES... a line of stdout is a JSON tree naming every one of NAMES
 # Called with -DFORJARIA=<exe> -DSCRIPT=<file.drv> -DSTORE_DIR=<folder>. Header lines are
 # CMake list items: a TEXT must not hold ";" or an unbalanced "[".
@@ -25,6 +26,7 @@ set(want_exit 0)
 set(want_out)
 set(unwanted_out)
 set(want_err)
+set(unwanted_err)
 set(want_names)
 file(STRINGS "${SCRIPT}" header REGEX "^#! ")
 foreach(line IN LISTS header)
@@ -46,6 +48,8 @@ foreach(line IN LISTS header)
     list(APPEND unwanted_out "${value}")
   elseif(key STREQUAL "stderr")
     list(APPEND want_err "${value}")
+  elseif(key STREQUAL "no-stderr")
+    list(APPEND unwanted_err "${value}")
   elseif(key STREQUAL "tree-names")
     separate_arguments(want_names UNIX_COMMAND "${value}")
   else()
@@ -96,6 +100,12 @@ foreach(text IN LISTS want_err)
   string(FIND "${err}" "${text}" at)
   if(at EQUAL -1)
     list(APPEND failures "stderr lacks: ${text}")
+  endif()
+endforeach()
+foreach(text IN LISTS unwanted_err)
+  string(FIND "${err}" "${text}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "stderr holds: ${text}")
   endif()
 endforeach()
 

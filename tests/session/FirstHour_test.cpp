@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/platform/Language.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -33,6 +34,7 @@ class FirstHour : public SessionFixture {
     const ControlInfField& f = *ControlInfField::infField.Get();
     return f.evenEvenOlderTexto + "|" + f.evenOlderTexto + "|" + f.oldTexto + "|" + f.texto;
   }
+  static bool WarnedOfAFutureLeaving() { return engine::log::Contains("moment of leaving lies in the future"); }
 };
 
 TEST_F(FirstHour, AResumedActionKeepsItsCaptionThroughTheRelabelInTheStoredLanguage) {
@@ -60,10 +62,13 @@ TEST_F(FirstHour, AResumedActionKeepsItsCaptionThroughTheRelabelInTheStoredLangu
 
 TEST_F(FirstHour, AFreshGameAndAReturnWithNothingCraftedTellNothingOfTimeAway) {
   // A clock moved back between the scene load and the start, on a store with no game.
+  engine::log::ClearLines();
   Away(-600);
   PressStart();
   world.Step(0.25);
   EXPECT_EQ(Feed(), "|||") << "a fresh game was away from nothing";
+  EXPECT_FALSE(WarnedOfAFutureLeaving()) << "nothing was ever left";
+  EXPECT_EQ(stats().tempoTotalOffline, 0);
   // Back from the dungeon (the scene is left and loaded again), nothing was being crafted.
   ReloadScene();
   Away(30);
@@ -81,19 +86,24 @@ TEST_F(FirstHour, AFreshGameAndAReturnWithNothingCraftedTellNothingOfTimeAway) {
 
 TEST_F(FirstHour, AStoredRecordWithoutALeavingMomentWarnsOfNoClock) {
   store().SetString("jsonStats", R"({"descoberta":50,"lastUpdate":"20"})");  // as a tester sets one up
+  engine::log::ClearLines();
   Away(-600);
   PressStart();
   world.Step(0.25);
   EXPECT_EQ(Feed().find(Label(LabelIndex::ClockWentBack)), std::string::npos) << Feed();
+  EXPECT_FALSE(WarnedOfAFutureLeaving());
 }
 
 TEST_F(FirstHour, AStoredGameWhoseClockWentBackStillSaysSo) {
   PressStart();
   ReloadScene();  // stores the game, left now
+  engine::log::ClearLines();
   Away(-600);
   PressStart();
   world.Step(0.25);
   EXPECT_NE(Feed().find(Label(LabelIndex::ClockWentBack)), std::string::npos) << Feed();
+  EXPECT_TRUE(WarnedOfAFutureLeaving());
+  EXPECT_EQ(stats().tempoTotalOffline, 0) << "no time away counted";
 }
 
 TEST_F(FirstHour, AFocusLostBeforeTheStartIsCreditedOnce) {

@@ -148,7 +148,8 @@ class Soak {
       const auto* button = o.GetComponent<engine::Button>();
       const auto* toggle = o.GetComponent<engine::Toggle>();
       const bool usable = (button && button->interactable) || (toggle && toggle->interactable);
-      if (o.GetComponent<engine::VerticalList>() && world_->FindByPath(here) == &o) lists_.push_back(here);
+      if (o.GetComponent<engine::VerticalList>() && world_->FindByPath(here) == &o && engine::InView(o))
+        lists_.push_back(here);
       // A name shared along the way would lead the driver elsewhere; a control something
       // covers is out of the player's reach.
       if (usable && world_->FindByPath(here) == &o && Reachable(o)) found.push_back(here);
@@ -359,7 +360,7 @@ class Soak {
   uint64_t steps_ = 0, lines_ = 0, presses_ = 0, restarts_ = 0, saves_ = 0, wipes_ = 0;
   size_t logRead_ = 0;
   std::set<std::string> controls_;
-  std::vector<std::string> lists_;  // scrolling lists shown, found with the controls
+  std::vector<std::string> lists_;  // scrolling lists in view, found with the controls
   std::deque<std::string> recent_;
   std::vector<std::string> faults_;
 };

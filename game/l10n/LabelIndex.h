@@ -326,6 +326,12 @@ enum : int {
   MuteSound,
   MuteUnfocused,
 
+  // The bag: why it is empty, under each filter
+  BagEmptyAll,
+  BagEmptyOres,
+  BagEmptyBars,
+  BagEmptyEquipment,
+
   kCount  ///< the number of entries the label table must have
 };
 }  // namespace LabelIndex

@@ -155,6 +155,10 @@ void BuildInventoryScreen(ScreenContext& ctx, SceneObject& holder) {
   rowBox.SetRow(0, 436);
   view.inventarioText = &column(row, "InventarioText", inventory_lines::kColumnX[0]);
   view.inventario2Text = &column(row, "Inventario2Text", inventory_lines::kColumnX[1]);
+  // Why the columns are empty, in the middle of the list while they are.
+  Text& hint = kit::Label(row, "BagEmptyHint", {40, 148, inventory_lines::kRowW - 80, 140}, "", 17, kit::kTextDim);
+  hint.Object().SetShown(false);
+  view.emptyHint = &hint;
   auto& height = row.AddComponent<ColumnsHeight>();
   height.left = view.inventarioText.Get();
   height.right = view.inventario2Text.Get();

@@ -3,8 +3,19 @@
 #include <utility>
 
 #include "engine/scene/World.h"
+#include "game/l10n/LabelIndex.h"
+#include "game/l10n/UiTranslator.h"
 #include "game/rules/DefinicoesGerais.h"
+#include "game/rules/Messages.h"
 #include "game/state/PlayerStats.h"
+
+void EscreverInventario::OnCreate() {
+  // The hint speaks the new language at once; the columns follow at their next refresh.
+  engine::Listen(*this, msg::LanguageChanged, [this](const std::string*) {
+    hintTipo_.clear();
+    if (built_) showHint();
+  });
+}
 
 void EscreverInventario::OnStart() { textToPrint.assign(2, std::string()); }
 
@@ -113,4 +124,20 @@ void EscreverInventario::writeColumns() {
       wrote = true;
     }
   if (wrote) ++writes;
+  showHint();
+}
+
+void EscreverInventario::showHint() {
+  engine::Text* hint = emptyHint.Get();
+  if (!hint) return;
+  const bool empty = textToPrint.size() >= 2 && textToPrint[0].empty() && textToPrint[1].empty();
+  if (empty && hintTipo_ != tipo) {
+    const int label = tipo == "Minerio"        ? LabelIndex::BagEmptyOres
+                      : tipo == "Barras"       ? LabelIndex::BagEmptyBars
+                      : tipo == "Equipamentos" ? LabelIndex::BagEmptyEquipment
+                                               : LabelIndex::BagEmptyAll;
+    if (const UiTranslator* labels = UiTranslator::translator.Get()) hint->text = labels->GetMessage(label);
+    hintTipo_ = tipo;
+  }
+  if (hint->Object().Shown() != empty) hint->Object().SetShown(empty);
 }

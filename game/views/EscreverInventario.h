@@ -5,7 +5,8 @@
 // size; a change of quantity alone keeps it. A refresh that finds the inventory at the
 // version it last read reads none of its entries. A listed name held nowhere (entries
 // renamed with the language, or one replaced by another at the same counts) also has the
-// order rebuilt.
+// order rebuilt. While the columns show no entry under the filter, a hint says why (its text
+// follows the filter and the language); it is hidden as soon as an entry shows.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
  public:
   engine::Ref<engine::Text> inventarioText;   ///< column 0
   engine::Ref<engine::Text> inventario2Text;  ///< column 1
+  engine::Ref<engine::Text> emptyHint;        ///< shown only while both columns are empty
   std::vector<std::string> textToPrint;
   std::vector<std::string> listaOrdenada;
   int32_t countListaOrdenadaOre = 0;
@@ -39,6 +41,7 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
   /// Builds and writes the two columns.
   void Imprimir();
 
+  void OnCreate() override;
   void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
@@ -48,11 +51,13 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
   void RemapRefs(const engine::CloneMap& map) override {
     inventarioText.Remap(map);
     inventario2Text.Remap(map);
+    emptyHint.Remap(map);
   }
 
  private:
   void Refresh();
   void writeColumns();                     // gives each label its column's text where it differs
+  void showHint();                         // the empty hint shown or hidden with the columns
   void reorder(const NewInventario& inv);  // the display order made again
   // Brings each line up to date (changed tells whether one moved); false, with the lines
   // left part done, when a name of the order is held nowhere.
@@ -71,5 +76,6 @@ class EscreverInventario : public engine::Cloneable<EscreverInventario> {
   };
   std::vector<Line> lines_;
   std::string linesTipo_;
-  bool built_ = false;  // textToPrint holds the lines
+  bool built_ = false;    // textToPrint holds the lines
+  std::string hintTipo_;  // the filter the hint's text was written for ("" none yet)
 };

@@ -34,6 +34,34 @@ TEST_F(Slots, TwoSlotsShowTheFirstTwoOfThreeRecordsAndResearchFindsTheThird) {
   EXPECT_EQ(workers().at(0)->uniqueCode, "c");
 }
 
+// A deposit placed by research sits above those placed before it, and a list may be filled
+// by other means than the manager: a language switch renames every title all the same.
+TEST_F(Slots, ALanguageSwitchRenamesEveryDepositTitleWhereverItWasPlaced) {
+  StartWith({Copper("a", 40), IndividualActionStats("b", "M1", "Iron", 40, 1, 1), Copper("c", 40)}, 2);
+  ManageActions& first = *workers().at(0);
+  first.oreRemaining = 1;
+  records()[0].quantidade = 1;
+  first.SetDoingAction();
+  world.Step(1.0 / 64);
+  world.Step(1.0 / 64);
+  Click(*list().Child(0)->FindChild("ResearchBox"));
+  world.Step(1.0 / 64);
+  ASSERT_EQ(workers().at(0)->uniqueCode, "c");
+  // A list of the manager's own shape, with a worker it never placed.
+  engine::SceneObject& handList = world.CreateObject("HandList");
+  engine::SceneObject& panel = handList.CreateChild("Panel");
+  ManageActions& byHand = panel.AddComponent<ManageActions>();
+  byHand.SetOreKey("M1");
+  byHand.title = &panel.CreateChild("Title").AddComponent<engine::Text>();
+  world.CreateObject("HandArea").AddComponent<ManageActionBoxes>().actionPanel = handList;
+
+  stats().SetLanguage("pt_br");
+  std::vector<std::string> titles;
+  for (ManageActions* w : workers()) titles.push_back(w->title->text);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Cobre", "Ferro"}));
+  EXPECT_EQ(byHand.title->text, "Ferro");
+}
+
 TEST_F(Slots, ThreeSlotsWithOneRecordPutTwoResearchBoxesAboveIt) {
   StartWith({Copper("a", 40)}, 3);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"research", "research", "deposit", "buy"}));

@@ -62,17 +62,23 @@ int outputSize(float logical, float scale) { return static_cast<int>(std::lround
 // The objects the last layout pass placed, in tree order, as ForEachPlaced gives them; but
 // a list's rows are read from what that pass kept of them, so that a row culled far out of
 // view (which shows nothing) costs no visit to its object: a long list costs what it shows.
+// Each object comes with its turn on screen, summed on the way down as
+// SceneObject::Rotation sums it (the same additions, in the same order), not once per
+// object up its whole line of parents.
 template <class F>
-void forEachDrawn(SceneObject& o, F& f) {
+void forEachDrawn(SceneObject& o, float rotation, F& f) {
   if (!o.Shown() || !o.Active()) return;
-  f(o);
+  f(o, rotation);
   if (const auto* box = o.GetComponent<UiRect>(); box && box->culled) return;
   if (const auto* list = o.GetComponent<VerticalList>(); list && list->layoutRows.valid) {
     for (const ListRows::Row& row : list->layoutRows.rows)
-      if (!row.box || !row.culled) forEachDrawn(*row.object, f);
+      if (!row.box || !row.culled) forEachDrawn(*row.object, rotation + row.object->localRotation, f);
     return;
   }
-  for (size_t i = 0; i < o.ChildCount(); ++i) forEachDrawn(*o.Child(i), f);
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject& c = *o.Child(i);
+    forEachDrawn(c, rotation + c.localRotation, f);
+  }
 }
 
 // A world window is none of the built-in kinds, which are passed over without a cast:
@@ -92,7 +98,7 @@ void UiDrawer::Collect(World& world, double now) {
   drawn_.clear();
   covered_ = false;
   size_t windows = 0;
-  auto collect = [&](SceneObject& object) {
+  auto collect = [&](SceneObject& object, float rotation) {
     SceneObject* o = &object;
     auto* box = o->GetComponent<UiRect>();
     // A culled row lies beyond its list's view and margin: nothing of it shows.
@@ -104,7 +110,7 @@ void UiDrawer::Collect(World& world, double now) {
     if (label && (!label->enabled || label->text.empty() || label->color.a <= 0)) label = nullptr;
     if (window && (!window->enabled || IsEmpty(box->rect))) window = nullptr;
     if (!image && !label && !window) return;
-    UiItem item{box, image, label, -o->Rotation(), false, {}, {}};
+    UiItem item{box, image, label, -rotation, false, {}, {}};
     Rect bounds{};
     if (window) {
       if (windows == windows_.size()) windows_.push_back(std::make_unique<WorldDrawer>(brush_, pictures_));
@@ -128,7 +134,7 @@ void UiDrawer::Collect(World& world, double now) {
     items_.push_back(item);
     drawn_.push_back({LookOf(item), bounds});
   };
-  world.ForEachRoot([&](SceneObject& top) { forEachDrawn(top, collect); });
+  world.ForEachRoot([&](SceneObject& top) { forEachDrawn(top, top.Rotation(), collect); });
 }
 
 void UiDrawer::PlaceText(UiItem& item, double now) {
